@@ -1,0 +1,112 @@
+"""Finishing and saving pictures.
+
+A picture is a float array (rows, columns, 4) of sRGB values in 0..1 with straight alpha, top row first.
+"""
+
+import io
+import json
+
+import numpy as np
+from PIL import Image
+from scipy import ndimage
+
+from lib.paths import ASSETS
+
+JPEG_QUALITY = 93
+
+
+def load(path):
+    return from_image(Image.open(path))
+
+
+def from_image(image):
+    return np.asarray(image.convert("RGBA"), dtype=np.float32) / 255
+
+
+def to_image(picture):
+    return Image.fromarray(np.rint(np.clip(picture, 0, 1) * 255).astype(np.uint8))
+
+
+def rgb(code):
+    """The sRGB colour of a hex code such as "3E8FF2"."""
+    return np.array(list(bytes.fromhex(code)), dtype=np.float32) / 255
+
+
+def flat(code, alpha):
+    """One colour, covering as much as the array `alpha` says."""
+    return np.dstack([np.broadcast_to(rgb(code), (*alpha.shape, 3)), alpha]).astype(np.float32)
+
+
+def premultiplied(picture):
+    return np.dstack([picture[..., :3] * picture[..., 3:], picture[..., 3]])
+
+
+def straight(picture):
+    return np.dstack([picture[..., :3] / np.maximum(picture[..., 3:], 1e-6), picture[..., 3]])
+
+
+def over(top, bottom):
+    return straight(premultiplied(top) + premultiplied(bottom) * (1 - top[..., 3:]))
+
+
+def masked(picture, mask):
+    return np.dstack([picture[..., :3], picture[..., 3] * mask])
+
+
+def resized(picture, size):
+    """The picture at `size` (width, height), without dark fringes."""
+    channels = [Image.fromarray(channel.astype(np.float32)).resize(size, Image.LANCZOS)
+                for channel in np.moveaxis(premultiplied(picture), 2, 0)]
+    return np.clip(straight(np.clip(np.dstack(channels), 0, 1)), 0, 1)
+
+
+def edge_fade(shape, width):
+    """A mask that falls smoothly to nothing over the outer `width` pixels."""
+    def ramp(length):
+        t = np.clip(np.minimum(np.arange(length), np.arange(length)[::-1]) / width, 0, 1)
+        return t * t * (3 - 2 * t)
+    return np.outer(ramp(shape[0]), ramp(shape[1]))
+
+
+def degrain(picture, radius=2, tolerance=0.025):
+    """Averages each pixel with those neighbours that differ by about `tolerance` or less: grain goes, edges stay."""
+    rows, columns = picture.shape[:2]
+    values = premultiplied(picture)
+    padded = np.pad(values, ((radius, radius), (radius, radius), (0, 0)), mode="edge")
+    total, weights = np.zeros_like(values), np.zeros((rows, columns, 1), dtype=np.float32)
+    for down, right in np.ndindex(2 * radius + 1, 2 * radius + 1):
+        neighbour = padded[down:down + rows, right:right + columns]
+        weight = np.exp(-np.mean((neighbour - values) ** 2, axis=2, keepdims=True) / (2 * tolerance ** 2))
+        total += neighbour * weight
+        weights += weight
+    return straight(total / weights)
+
+
+def bleed(picture):
+    """Gives every transparent pixel the colour of the nearest visible one, so that filtering leaves no halo."""
+    hidden = picture[..., 3] < 0.5 / 255
+    rows, columns = ndimage.distance_transform_edt(hidden, return_distances=False, return_indices=True)
+    return np.dstack([picture[rows, columns, :3], picture[..., 3]])
+
+
+def save_sprite(picture, resource, **import_settings):
+    """Writes assets/<resource>.png, and its import settings (mipmaps, wrap, pixelsPerUnit) if there are any."""
+    _write_if_changed(to_image(bleed(picture)), ASSETS / f"{resource}.png", format="PNG", optimize=True)
+    if import_settings:
+        (ASSETS / f"{resource}.import.json").write_text(json.dumps(import_settings) + "\n")
+
+
+def save_opaque(picture, resource):
+    """Writes assets/<resource>.jpg."""
+    _write_if_changed(to_image(picture).convert("RGB"), ASSETS / f"{resource}.jpg",
+                      format="JPEG", quality=JPEG_QUALITY, subsampling=0)
+
+
+def _write_if_changed(image, path, **encoding):
+    """Leaves a file with the same pixels alone: other bytes would only churn the repository."""
+    encoded = io.BytesIO()
+    image.save(encoded, **encoding)
+    if path.exists() and np.array_equal(load(path), load(encoded)):
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(encoded.getvalue())
