@@ -32,6 +32,14 @@ def rgb(code):
     return np.array(list(bytes.fromhex(code)), dtype=np.float32) / 255
 
 
+def to_linear(colours):
+    return np.where(colours <= 0.04045, colours / 12.92, ((colours + 0.055) / 1.055) ** 2.4)
+
+
+def to_srgb(light):
+    return np.where(light <= 0.0031308, light * 12.92, 1.055 * light ** (1 / 2.4) - 0.055)
+
+
 def flat(code, alpha):
     """One colour, covering as much as the array `alpha` says."""
     return np.dstack([np.broadcast_to(rgb(code), (*alpha.shape, 3)), alpha]).astype(np.float32)

@@ -21,7 +21,7 @@ DRAFT_SAMPLES = 16  # used when ART_DRAFT is set in the environment
 
 def linear(code):
     """The linear RGBA colour of an sRGB hex code."""
-    return (*(c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in pictures.rgb(code)), 1)
+    return (*pictures.to_linear(pictures.rgb(code)).tolist(), 1)
 
 
 def link(name, data):
