@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace ostravel {
+
+enum class BodyInterpolation { None, Interpolate };
+enum class CollisionDetection { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+/// What may be tuned on a body at any time. Speeds are per second, angles in radians.
+struct BodySettings {
+    float mass = 1;
+    float linearDamping = 0;
+    float angularDamping = 0.05f;
+    float maxLinearSpeed = Infinity;
+    float maxAngularSpeed = 7;
+    float maxDepenetrationSpeed = 10;
+    float sleepThreshold = 0.005f;
+    int solverIterations = 6;
+    int solverVelocityIterations = 1;
+    bool useGravity = true;
+    BodyInterpolation interpolation = BodyInterpolation::None;
+    CollisionDetection collisionDetection = CollisionDetection::Discrete;
+};
+
+/// Lets the physics move its object, with the colliders on and below it as its shape. The body's pose is always its
+/// object's: placing the object places the body, imparts no velocity and wakes what it touched. Interpolation
+/// affects only the picture.
+class RigidBody final : public Component {
+public:
+    explicit RigidBody(const BodySettings& settings = {});
+
+    BodySettings& Settings();
+    const BodySettings& Settings() const;
+
+    Vec3 Position() const { return Object().Position(); }
+    Quat Rotation() const { return Object().Rotation(); }
+    Vec3 WorldCenterOfMass() const;
+
+    /// A kinematic body stays where it is put, has no velocity and ignores any that it is given.
+    bool IsKinematic() const;
+    void SetKinematic(bool kinematic);
+
+    Vec3 Velocity() const;
+    void SetVelocity(Vec3 velocity);
+    Vec3 AngularVelocity() const;
+    void SetAngularVelocity(Vec3 velocity);
+
+    // These act in the next physics step, and wake the body.
+    void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    void AddForceAtPoint(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
+    void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+
+    bool IsSleeping() const;
+    void Sleep();
+    void WakeUp();
+};
+
+} // namespace ostravel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Assets.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace ostravel {
+
+/// The surroundings that lit materials reflect, in linear light. Rougher materials read its smaller mip levels.
+class CubeMap {
+public:
+    /// +X, −X, +Y, −Y, +Z, −Z, each of side × side texels.
+    using Faces = std::array<std::vector<Vec4>, 6>;
+
+    static CubeMapRef Create(std::string name, int side, Faces faces);
+
+    const std::string& Name() const;
+    const Faces& Texels() const;
+};
+
+} // namespace ostravel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace ostravel {
+
+/// The player's stored values. A key that holds another type reads as missing.
+class Preferences {
+public:
+    static bool Has(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void Delete(std::string_view key);
+    /// Replaces the file in one step. A failure is a warning, and the values stay in force for this run.
+    static void Save();
+
+    /// For the engine. A damaged file is set aside with a warning.
+    static void Open(std::filesystem::path file);
+};
+
+} // namespace ostravel
