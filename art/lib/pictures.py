@@ -13,6 +13,7 @@ from scipy import ndimage
 from lib.paths import ASSETS
 
 JPEG_QUALITY = 93
+SHADOW_COLOUR = "04070F"
 
 
 def load(path):
@@ -68,12 +69,31 @@ def resized(picture, size):
     return np.clip(straight(np.clip(np.dstack(channels), 0, 1)), 0, 1)
 
 
+def smooth_step(values, start, end):
+    """0 at `start`, easing to 1 at `end`."""
+    t = np.clip((values - start) / (end - start), 0, 1)
+    return t * t * (3 - 2 * t)
+
+
 def edge_fade(shape, width):
     """A mask that falls smoothly to nothing over the outer `width` pixels."""
     def ramp(length):
-        t = np.clip(np.minimum(np.arange(length), np.arange(length)[::-1]) / width, 0, 1)
-        return t * t * (3 - 2 * t)
+        return smooth_step(np.minimum(np.arange(length), np.arange(length)[::-1]), 0, width)
     return np.outer(ramp(shape[0]), ramp(shape[1]))
+
+
+def with_shadow(picture, offset, blur, opacity, margin=12):
+    """Lays the picture on its own soft shadow, moved by `offset` (right, down) and faded before the picture's edge."""
+    shade = ndimage.gaussian_filter(ndimage.shift(picture[..., 3], offset[::-1], order=0), blur)
+    return over(picture, flat(SHADOW_COLOUR, shade * opacity * edge_fade(shade.shape, margin)))
+
+
+def with_glow(picture, lamps, spread):
+    """Adds the haze around `lamps`, a picture of the same scene with nothing else lit."""
+    light = premultiplied(lamps)[..., :3]
+    haze = sum(share * ndimage.gaussian_filter(light, (spread * reach, spread * reach, 0))
+               for reach, share in ((0.35, 0.3), (1, 0.6)))
+    return np.dstack([1 - (1 - picture[..., :3]) * (1 - haze), picture[..., 3]])
 
 
 def degrain(picture, radius=2, tolerance=0.025):
