@@ -1,0 +1,1 @@
+"""The four airports seen through the terminal's glass wall."""
