@@ -97,6 +97,11 @@ def wrench(surface, thickness=0.07):
             shapes.placed(shapes.rounded(eye, 0.016), (0, -0.45, 0))]
 
 
+def screwdriver(grip, paints):
+    return [shapes.cylinder((0, -0.15, 0), 0.052, 0.26, grip, 0.035, (90, 0, 0)),
+            shapes.cylinder((0, 0.1, 0), 0.017, 0.34, paints.steel, 0.005, (90, 0, 0))]
+
+
 def photograph(samples=96, glow=14):
     """The finished picture, with a haze of `glow` pixels around its lamps. It leaves the scene unlit."""
     picture = pictures.degrain(studio.render(samples))

@@ -20,17 +20,12 @@ def tray(height, outside, inside):
     return [shapes.rounded(walls, 0.02), lining]
 
 
-def screwdriver(grip, paints):
-    return [shapes.cylinder((0, -0.15, 0), 0.052, 0.26, grip, 0.035, (90, 0, 0)),
-            shapes.cylinder((0, 0.1, 0), 0.017, 0.34, paints.steel, 0.005, (90, 0, 0))]
-
-
 def open_case(paints):
     lid = tray(0.1, paints.yellow, paints.navy)
     lid.append(shapes.group(kit.wrench(paints.steel), (0, 0, 0.065), (0, 0, -76), 0.72))
     parts = [*tray(HEIGHT, paints.yellow, paints.rubber), shapes.group(lid, (0, 0.42, 0.55), (58, 0, 0)),
-             shapes.group(screwdriver(paints.red, paints), (-0.16, 0.06, 0.33), (-14, 0, -68)),
-             shapes.group(screwdriver(kit.lacquer("3E8FF2"), paints), (-0.18, -0.11, 0.29), (-8, 0, -97)),
+             shapes.group(kit.screwdriver(paints.red, paints), (-0.16, 0.06, 0.33), (-14, 0, -68)),
+             shapes.group(kit.screwdriver(kit.lacquer("3E8FF2"), paints), (-0.18, -0.11, 0.29), (-8, 0, -97)),
              shapes.cylinder((0.3, -0.02, 0.26), 0.15, 0.11, paints.ivory, 0.025),
              shapes.cylinder((0.3, -0.02, 0.27), 0.08, 0.1, paints.ink, 0.005),
              shapes.tube(shapes.eased([(x, y - DEPTH / 2, z) for x, y, z in
