@@ -2,12 +2,10 @@
 
 namespace ostravel {
 
-/// The canvases' share of the frame.
+/// The canvases' share of the frame. Layout needs no step of its own: a rectangle or a text that is asked for its size
+/// answers for the present moment, and meshes are built when they are drawn.
 class Ui {
 public:
-    /// Lays out and rebuilds what has changed, now. The frame loop does so before drawing.
-    static void UpdateCanvases();
-
     // For the frame loop.
     static void Reset();
     /// Delivers this frame's presses, drags, releases and clicks, before any component's frame.

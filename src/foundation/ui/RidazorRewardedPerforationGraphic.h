@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace ostravel {
+
+/// The dashed line at which the advert ticket's stub would tear.
+class RidazorRewardedPerforationGraphic final : public Graphic {
+private:
+    void BuildMesh(UiMesh& mesh, const Rect& rect) override;
+};
+
+} // namespace ostravel
