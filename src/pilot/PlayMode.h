@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ostravel {
+
+/// How a scene's pilot plays. The flags are tested in the order game feel, likeness, basic, and stay as they are once
+/// the pilot has started.
+struct PlayMode {
+    bool gameFeel = false;
+    bool likeness = false; // game feel switches it on too
+    bool dense48 = false;  // basic play with 48 bags in place of 12
+    bool directTouch = true;
+    bool chaoticFill = true;
+    std::int32_t fillSeedBase = 0; // 0 draws one at random for each pilot
+    std::string GameFeelLayoutName = "FeelPile01";
+
+    /// The shipped game.
+    bool DirectTouch() const { return gameFeel && directTouch; }
+    /// Game feel with the older hand, which pulls a bag out of a frozen heap along its plan.
+    bool FeelDrag() const { return gameFeel && !directTouch; }
+    bool ChaoticFill() const { return DirectTouch() && chaoticFill; }
+    std::string_view FeelIdleHint() const {
+        return DirectTouch() ? "game.hint.double_tap" : "game.hint.drag_double_tap";
+    }
+};
+
+} // namespace ostravel
