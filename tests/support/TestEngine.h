@@ -57,6 +57,8 @@ public:
     LogRecorder& Logs() { return logs; }
 
 private:
+    int FramesIn(double seconds) const;
+
     TemporaryFolder folder;
     LogRecorder logs;
     ManualClock clock;

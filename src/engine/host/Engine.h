@@ -15,7 +15,7 @@ class Graphics;
 struct StartupHooks {
     using Stage = std::vector<std::function<void()>>;
 
-    Stage reset; // clears static state
+    Stage reset; // clears static state; runs again when the engine goes
     Stage beforeFirstScene;
     Stage afterFirstScene;
 };
@@ -35,8 +35,13 @@ public:
     /// One frame, all but the drawing.
     void Step();
     void Draw(Graphics& graphics);
-    void SetFocused(bool focused);
-    void SetPaused(bool paused);
+    void SetFocused(bool value);
+    void SetPaused(bool value);
+
+private:
+    StartupHooks::Stage resetHooks;
+    bool focused = true;
+    bool paused = false;
 };
 
 } // namespace ostravel

@@ -46,6 +46,7 @@ public:
     void AttachTo(SceneObject& owner) { object = &owner; }
     void RefreshLiveness();
     void StartOnce();
+    bool HasStarted() const { return started; }
     void Retire();
 
 private:

@@ -136,6 +136,7 @@ public:
     };
     SceneObject(std::string name, SceneId scene);
     ~SceneObject() override;
+    static const std::vector<SceneObject*>& Roots() { return roots; }
     void Retire();
     void Remove(Component& component);
 
@@ -171,7 +172,9 @@ private:
     std::vector<SceneObject*>& Siblings();
     void MarkMoved();
     void RefreshActivity();
+    void SpreadActivity(std::vector<SceneObject*>& changed);
 
+    static inline std::vector<SceneObject*> roots; // owned
     static inline std::uint64_t latestPoseStamp = 0;
 
     std::string name;

@@ -45,6 +45,15 @@ public:
     }
     /// The first object of that name anywhere, active or not. Walks every object.
     static SceneObject* FindObject(std::string_view name);
+
+    // For the objects and the frame loop.
+    /// The scene of the objects that no load removes.
+    static constexpr SceneId Kept = 0;
+    /// While a scene is being built, that one.
+    static SceneId ActiveId();
+    static void CarryOutRequests();
+    /// Destroys every object and empties the table.
+    static void Reset();
 };
 
 } // namespace ostravel

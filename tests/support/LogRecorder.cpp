@@ -1,0 +1,32 @@
+#include "support/LogRecorder.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ostravel {
+
+LogRecorder::LogRecorder() {
+    Log::Redirect([this, print = std::getenv("OSTRAVEL_LOG") != nullptr](LogLevel level, std::string_view text) {
+        if (print) fmt::print(stderr, "{}\n", text);
+        lines.push_back({level, std::string(text)});
+    });
+}
+
+LogRecorder::~LogRecorder() {
+    Log::Redirect({});
+}
+
+int LogRecorder::Count(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const Line& line) { return line.text.find(text) != std::string::npos; }));
+}
+
+std::vector<std::string> LogRecorder::Take(LogLevel level) {
+    std::vector<std::string> taken;
+    for (Line& line : lines)
+        if (line.level == level) taken.push_back(std::move(line.text));
+    std::erase_if(lines, [&](const Line& line) { return line.level == level; });
+    return taken;
+}
+
+} // namespace ostravel

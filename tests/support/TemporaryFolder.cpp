@@ -1,0 +1,19 @@
+#include "support/TemporaryFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace ostravel {
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "ostravel-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+    path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+} // namespace ostravel
