@@ -17,6 +17,8 @@ public:
     static void Reset();
     /// Hands the mixing to the sound card; false, and the game plays on in silence, when there is none.
     static bool OpenDevice();
+    /// Silences the sound card, and holds everything, while the app is paused.
+    static void SetSuspended(bool suspended);
     /// Once a frame. Without a device this moves the clock and the voices on.
     static void Advance(float unscaledSeconds);
     /// Mixes the next stereo samples.

@@ -10,6 +10,9 @@ public:
     /// Holds every source where it is, and the audio clock with them.
     static bool IsPaused();
     static void SetPaused(bool paused);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace ostravel
