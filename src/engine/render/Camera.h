@@ -26,13 +26,15 @@ struct CameraSettings {
 /// both from the bottom left; the z of a projected point is its distance in front of the camera.
 class Camera final : public Component {
 public:
-    explicit Camera(CameraSettings settings = {});
+    explicit Camera(CameraSettings settings = {}) : settings(std::move(settings)) {}
 
     /// The first live camera that is marked as the main one.
     static Camera* Main();
+    /// The live cameras in the order in which they draw.
+    static void CollectLive(std::vector<Camera*>& cameras);
 
-    CameraSettings& Settings();
-    const CameraSettings& Settings() const;
+    CameraSettings& Settings() { return settings; }
+    const CameraSettings& Settings() const { return settings; }
     float HalfHeight() const { return Settings().halfHeight; }
     /// Of the target texture, or else of the screen.
     Vec2 PixelSize() const;
@@ -44,6 +46,15 @@ public:
     Vec3 ViewportToWorld(Vec2 point, float depth) const;
     /// Starts on the near plane.
     Ray ScreenRay(Vec2 point) const;
+    Mat4 WorldToClip() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Vec2 HalfSize() const { return Vec2(Aspect(), 1) * settings.halfHeight; }
+
+    CameraSettings settings;
 };
 
 } // namespace ostravel

@@ -3,6 +3,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
 
+#include <set>
+
 namespace ostravel {
 
 class Camera;
@@ -11,13 +13,22 @@ class Camera;
 /// must call this one.
 class Drawable : public Component {
 public:
-    int SortingOrder() const;
-    void SetSortingOrder(int order);
+    /// The live drawables, oldest first.
+    static const std::set<Handle<Drawable>>& Live();
+
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int order) { sortingOrder = order; }
 
     virtual void Submit(const Camera& camera, DrawList& list) = 0;
+    /// Called after all cameras, also when there is none. These items are placed in screen pixels from the bottom left,
+    /// and sorted by their order alone.
+    virtual void SubmitOverlay(DrawList& /*list*/) {}
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    int sortingOrder = 0;
 };
 
 } // namespace ostravel

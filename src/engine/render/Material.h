@@ -6,22 +6,30 @@
 
 namespace ostravel {
 
-/// A shader with its values. Render queues up to 2500 are opaque, those above transparent.
+/// A shader with its values.
 class Material : public ShaderValues {
 public:
+    static constexpr int LastOpaqueQueue = 2500;
+
     /// Starts with the shader's default values and queue. Throws without a shader.
     static MaterialRef Create(ShaderRef shader, std::string name = {});
     /// The packaged material, or none. Cached, so copy it before changing it.
     static MaterialRef Load(std::string_view path);
+    Material(ShaderRef shader, std::string name);
 
-    MaterialRef Copy() const;
-    void CopyValuesFrom(const Material& other);
+    MaterialRef Copy() const { return std::make_shared<Material>(*this); }
+    void CopyValuesFrom(const Material& other) { SetAll(other); }
 
-    const std::string& Name() const;
-    void SetName(std::string name);
-    const ShaderRef& GetShader() const;
-    int RenderQueue() const;
-    void SetRenderQueue(int queue);
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const ShaderRef& GetShader() const { return shader; }
+    int RenderQueue() const { return renderQueue; }
+    void SetRenderQueue(int queue) { renderQueue = queue; }
+
+private:
+    ShaderRef shader;
+    std::string name;
+    int renderQueue = 0;
 };
 
 } // namespace ostravel

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
+#include "engine/core/Tracked.h"
 #include "engine/render/Assets.h"
 
 #include <span>
@@ -18,7 +19,7 @@ struct Vertex {
 };
 
 /// Triangles in one or more parts, each drawn with a material of its own. Front faces wind clockwise.
-class Mesh {
+class Mesh : public Tracked {
 public:
     using Indices = std::vector<std::uint32_t>;
 
@@ -30,18 +31,34 @@ public:
     static MeshRef Plane();
     /// 1 × 1 × 1.
     static MeshRef Cube();
+    Mesh(std::string name, std::vector<Vertex> vertices, std::vector<Indices> parts);
 
     MeshRef Copy() const;
-    const std::string& Name() const;
-    const std::vector<Vertex>& Vertices() const;
-    const std::vector<Indices>& Parts() const;
-    Bounds LocalBounds() const;
+    const std::string& Name() const { return name; }
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Indices>& Parts() const { return parts; }
+    Bounds LocalBounds() const { return bounds; }
+    /// Rises with every change.
+    int Revision() const { return revision; }
+    /// A coarser mesh that casts this one's shadows, or none.
+    const MeshRef& ShadowProxy() const { return shadowProxy; }
+    void SetShadowProxy(MeshRef proxy) { shadowProxy = std::move(proxy); }
 
     /// Replaces the vertices and keeps the triangles.
-    void SetVertices(std::span<const Vertex> vertices);
+    void SetVertices(std::span<const Vertex> newVertices);
     /// Replaces everything with one part.
-    void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> triangles);
+    void SetGeometry(std::span<const Vertex> newVertices, std::span<const std::uint32_t> triangles);
     void RecalculateNormals();
+
+private:
+    void MarkChanged();
+
+    std::string name;
+    std::vector<Vertex> vertices;
+    std::vector<Indices> parts;
+    Bounds bounds;
+    MeshRef shadowProxy;
+    int revision = 0;
 };
 
 } // namespace ostravel

@@ -22,6 +22,10 @@ struct RenderSettings {
     /// Raised before each group of cameras is drawn: one group for each target texture, then one for the screen.
     static Event<std::span<Camera* const>>& BeginRendering();
 
+    // For the engine and the renderer.
+    static void Reset();
+    static void SetDevice(GraphicsDevice device);
+
     /// The quality level's pipeline, else the default one, else none.
     RenderPipelineRef ActivePipeline() const { return qualityPipeline ? qualityPipeline : defaultPipeline; }
 

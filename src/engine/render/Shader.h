@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/render/Assets.h"
+#include "engine/core/Tracked.h"
+#include "engine/render/ShaderSource.h"
 
 #include <string>
 
 namespace ostravel {
 
 /// A packaged GLSL program with the render state that its file declares.
-class Shader {
+class Shader : public Tracked {
 public:
     /// The packaged shader, or none. Cached.
     static ShaderRef Load(std::string_view path);
@@ -18,8 +19,13 @@ public:
     static ShaderRef DefaultCanvas();
     /// The standard lit shader, or none when it is not packaged.
     static ShaderRef StandardLit();
+    explicit Shader(ShaderSource source) : source(std::move(source)) {}
 
-    const std::string& Name() const;
+    const std::string& Name() const { return source.name; }
+    const ShaderSource& Source() const { return source; }
+
+private:
+    ShaderSource source;
 };
 
 } // namespace ostravel

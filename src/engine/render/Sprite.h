@@ -21,18 +21,24 @@ public:
     static SpriteRef Create(std::string name, TextureRef texture, const Cut& cut);
     /// The whole packaged picture, pivoted at its centre and named after its file, or none. Cached.
     static SpriteRef Load(std::string_view path);
+    Sprite(std::string name, TextureRef texture, const Cut& cut);
 
-    const std::string& Name() const;
-    const TextureRef& GetTexture() const;
-    Rect PixelRect() const;
+    const std::string& Name() const { return name; }
+    const TextureRef& GetTexture() const { return texture; }
+    Rect PixelRect() const { return cut.rect; }
     /// The rectangle in texture coordinates.
     Rect UvRect() const;
     /// From the rectangle's bottom left corner.
-    Vec2 PivotPixels() const;
-    float PixelsPerUnit() const;
-    Vec4 Border() const;
+    Vec2 PivotPixels() const { return cut.pivot * cut.rect.Size(); }
+    float PixelsPerUnit() const { return cut.pixelsPerUnit; }
+    Vec4 Border() const { return cut.border; }
     /// In world units, about the pivot.
     Bounds LocalBounds() const;
+
+private:
+    std::string name;
+    TextureRef texture;
+    Cut cut;
 };
 
 } // namespace ostravel

@@ -9,15 +9,20 @@ class SpriteRenderer final : public Renderer {
 public:
     explicit SpriteRenderer(SpriteRef sprite = nullptr, Color color = Color::White, int sortingOrder = 0);
 
-    const SpriteRef& GetSprite() const;
-    void SetSprite(SpriteRef sprite);
-    Color GetColor() const;
-    void SetColor(Color color);
-    bool FlipX() const;
-    void SetFlipX(bool flip);
+    const SpriteRef& GetSprite() const { return sprite; }
+    void SetSprite(SpriteRef value) { sprite = std::move(value); }
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    bool FlipX() const { return flipX; }
+    void SetFlipX(bool flip) { flipX = flip; }
 
     Bounds LocalBounds() const override;
     void Submit(const Camera& camera, DrawList& list) override;
+
+private:
+    SpriteRef sprite;
+    Color color;
+    bool flipX = false;
 };
 
 } // namespace ostravel

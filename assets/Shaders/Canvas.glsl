@@ -1,0 +1,4 @@
+//! name Ostravel/Canvas
+//! queue 3000
+//! depth test
+//! include Shaders/PlainPicture

@@ -1,0 +1,91 @@
+#include "engine/render/PictureFile.h"
+
+#include "engine/core/InvalidOperation.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileSystem.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <zlib.h>
+
+#include <cstring>
+
+namespace ostravel {
+namespace {
+
+constexpr int Channels = 4;
+constexpr int MaxSide = 8192;
+constexpr std::string_view PngStart = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view JpegEnd = "\xff\xd9";
+
+const unsigned char* Unsigned(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+std::uint32_t BigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(0, 4)) value = value << 8 | byte;
+    return value;
+}
+
+/// A chunk is its length, its type, its data and a checksum of the middle two.
+bool PngChunksAreIntact(std::string_view chunks) {
+    constexpr std::size_t Field = 4;
+    while (chunks.size() >= 3 * Field && chunks.size() - 3 * Field >= BigEndian(chunks)) {
+        const std::string_view body = chunks.substr(Field, Field + BigEndian(chunks));
+        chunks.remove_prefix(Field + body.size());
+        if (crc32_z(0, Unsigned(body), body.size()) != BigEndian(chunks)) return false;
+        if (body.starts_with("IEND")) return true;
+        chunks.remove_prefix(Field);
+    }
+    return false;
+}
+
+bool IsIntact(std::string_view bytes) {
+    return bytes.starts_with(PngStart) ? PngChunksAreIntact(bytes.substr(PngStart.size())) : bytes.ends_with(JpegEnd);
+}
+
+/// Nothing when it fails. Safe on any thread.
+std::vector<Color32> DecodeRows(const std::filesystem::path& file, Vec2i expectedSize) {
+    Vec2i size;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load(file.c_str(), &size.x, &size.y, nullptr, Channels), stbi_image_free);
+    if (!decoded || size != expectedSize) return {};
+
+    const auto* topDown = reinterpret_cast<const Color32*>(decoded.get());
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<std::size_t>(size.x) * size.y);
+    for (int row = size.y - 1; row >= 0; --row)
+        pixels.insert(pixels.end(), topDown + row * size.x, topDown + (row + 1) * size.x);
+    return pixels;
+}
+
+} // namespace
+
+PictureFile::PictureFile(std::filesystem::path file) : file(std::move(file)) {
+    const std::string bytes = FileSystem::Disk().Read(this->file);
+    const bool readable = IsIntact(bytes) && stbi_info_from_memory(Unsigned(bytes), static_cast<int>(bytes.size()),
+                                                                   &size.x, &size.y, nullptr);
+    if (!readable || size.x > MaxSide || size.y > MaxSide) throw InvalidOperation("The picture is damaged");
+}
+
+void PictureFile::SavePng(const std::filesystem::path& file, Vec2i size, const std::vector<Color32>& pixels) {
+    const Color32* topRow = pixels.data() + static_cast<std::ptrdiff_t>(size.y - 1) * size.x;
+    if (!stbi_write_png(file.c_str(), size.x, size.y, Channels, topRow, -size.x * Channels))
+        throw InvalidOperation("Cannot write " + file.string());
+}
+
+void PictureFile::Prefetch() {
+    prefetched = std::async(std::launch::async, DecodeRows, file, size);
+}
+
+std::vector<Color32> PictureFile::Decode() {
+    std::vector<Color32> pixels = prefetched.valid() ? prefetched.get() : DecodeRows(file, size);
+    if (pixels.empty()) {
+        Log::Error("Cannot decode the picture {}", file.string());
+        pixels.assign(static_cast<std::size_t>(size.x) * size.y, {0, 0, 0, 0});
+    }
+    return pixels;
+}
+
+} // namespace ostravel
