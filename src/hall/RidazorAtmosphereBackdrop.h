@@ -3,6 +3,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/render/Assets.h"
 #include "engine/scene/Component.h"
+#include "foundation/RidazorTheme.h"
 
 #include <functional>
 #include <optional>
@@ -12,7 +13,6 @@ namespace ostravel {
 
 class RawImage;
 class SpriteRenderer;
-enum class RidazorTheme;
 
 /// Draws the chosen airport and its weather in place of a background picture, in the menu or in the game.
 class RidazorAtmosphereBackdrop final : public Component {

@@ -16,6 +16,8 @@ struct Bounds {
     Vec3 Min() const { return center - extents; }
     Vec3 Max() const { return center + extents; }
     Vec3 Size() const { return extents * 2.0f; }
+    /// How far the box reaches from its centre along a unit direction.
+    float ExtentAlong(Vec3 direction) const { return Dot(glm::abs(direction), extents); }
     /// Bits 0, 1 and 2 of the index choose the greater x, y and z.
     std::array<Vec3, 8> Corners() const;
     bool Contains(Vec3 point) const;

@@ -31,6 +31,7 @@ struct LaneParts {
     Vec3 bridgeStart;               // in the lane's own space
     Vec3 bridgeEnd;
     Handle<SceneObject> toolboxVisualRoot;
+    Quat toolboxUpright; // its local rotation at rest, which undoes the slant of the lane
     Handle<SpriteRenderer> toolboxCase;
     Handle<CircleTrigger2D> toolboxHitArea;
 };

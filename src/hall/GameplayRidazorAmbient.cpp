@@ -1,0 +1,12 @@
+#include "hall/GameplayRidazorAmbient.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace ostravel {
+
+void GameplayRidazorAmbient::Initialize(SpriteRenderer& backdrop) {
+    atmosphere = Object().Add<RidazorAtmosphereBackdrop>();
+    atmosphere->Initialize(backdrop);
+}
+
+} // namespace ostravel
