@@ -6,6 +6,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -33,7 +34,8 @@ void ResetServices() {
     Input::Reset();
     Application::Reset();
     Audio::Reset();
-    // TODO Ui::Reset(), Physics::Reset() and the renderer's reset, as each arrives.
+    Physics::Reset();
+    // TODO Ui::Reset() and the renderer's reset, as each arrives.
 }
 
 } // namespace
@@ -83,7 +85,7 @@ void Engine::Step() {
     Input::BeginFrame();
     while (Time::NextPhysicsStep()) {
         Scheduler::BeforePhysicsStep();
-        // TODO Physics::Step();
+        Physics::Step();
         Scheduler::AfterPhysicsStep();
     }
     Scheduler::StartNewComponents();

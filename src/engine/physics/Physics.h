@@ -15,11 +15,6 @@ struct CastHit {
     Vec3 normal;
 };
 
-struct Penetration {
-    Vec3 direction; // in which the first shape gets out
-    float depth = 0;
-};
-
 /// Exact questions to the collision world. They see every move at once, without a step, and answer in a fixed order.
 /// `ignored` leaves one body's own colliders out, which saves most of the work when that body is the one asking.
 class Physics {
@@ -31,7 +26,7 @@ public:
     /// Every hit, nearest first.
     static std::vector<CastHit> RaycastAll(const Ray& ray, float maxDistance);
     static std::vector<Collider*> OverlapBox(const OrientedBox& box, const RigidBody* ignored = nullptr);
-    /// Every collider that the moving box meets; one that it touches at the start has distance 0.
+    /// Every collider that the moving box meets, nearest first; one that it touches at the start has distance 0.
     static std::vector<CastHit> BoxCastAll(const OrientedBox& box, Vec3 direction, float distance,
                                            const RigidBody* ignored = nullptr);
     /// How deep the box lies in the collider as that now stands, live or not.

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/physics/world/BodyMotion.h"
 #include "engine/scene/SceneObject.h"
 
 namespace ostravel {
 
+class ColliderGroup;
+
 enum class BodyInterpolation { None, Interpolate };
+/// All behave alike: Bullet cannot sweep a compound shape, so it is the short substeps that stop tunnelling.
 enum class CollisionDetection { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
@@ -16,7 +20,8 @@ struct BodySettings {
     float maxLinearSpeed = Infinity;
     float maxAngularSpeed = 7;
     float maxDepenetrationSpeed = 10;
-    float sleepThreshold = 0.005f;
+    float sleepThreshold = 0.005f; // kinetic energy for each unit of mass
+    /// Bullet has one count for all bodies: the greatest sum of these two, or the minimum that a heap needs.
     int solverIterations = 6;
     int solverVelocityIterations = 1;
     bool useGravity = true;
@@ -29,22 +34,22 @@ struct BodySettings {
 /// affects only the picture.
 class RigidBody final : public Component {
 public:
-    explicit RigidBody(const BodySettings& settings = {});
+    explicit RigidBody(const BodySettings& settings = {}) : settings(settings) {}
 
-    BodySettings& Settings();
-    const BodySettings& Settings() const;
+    BodySettings& Settings() { return settings; }
+    const BodySettings& Settings() const { return settings; }
 
     Vec3 Position() const { return Object().Position(); }
     Quat Rotation() const { return Object().Rotation(); }
     Vec3 WorldCenterOfMass() const;
 
     /// A kinematic body stays where it is put, has no velocity and ignores any that it is given.
-    bool IsKinematic() const;
-    void SetKinematic(bool kinematic);
+    bool IsKinematic() const { return kinematic; }
+    void SetKinematic(bool value);
 
-    Vec3 Velocity() const;
+    Vec3 Velocity() const { return motion.velocity; }
     void SetVelocity(Vec3 velocity);
-    Vec3 AngularVelocity() const;
+    Vec3 AngularVelocity() const { return motion.angularVelocity; }
     void SetAngularVelocity(Vec3 velocity);
 
     // These act in the next physics step, and wake the body.
@@ -52,9 +57,28 @@ public:
     void AddForceAtPoint(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
-    bool IsSleeping() const;
+    bool IsSleeping() const { return motion.asleep; }
     void Sleep();
     void WakeUp();
+
+    void OnCreate() override;
+    void OnDisable() override { Halt(); }
+    void OnDestroy() override;
+
+    // For the collision world.
+    bool IsDynamic() const { return IsLive() && !kinematic; }
+    ColliderGroup* Group() const { return group; }
+    BodyMotion& Motion() { return motion; }
+
+private:
+    void Halt();
+    /// Wakes it; none when forces do not move it.
+    BodyMotion::Push* BeginPush(ForceMode mode);
+
+    BodySettings settings;
+    BodyMotion motion;
+    bool kinematic = false;
+    ColliderGroup* group = nullptr;
 };
 
 } // namespace ostravel

@@ -1,0 +1,76 @@
+#include "engine/physics/world/BulletWorld.h"
+
+#include "engine/physics/world/ContactSide.h"
+
+namespace ostravel {
+namespace {
+
+constexpr int LeastIterations = 24;
+constexpr float LinearSlop = 0.001f; // overlap that is left alone, so that resting contacts do not flicker
+constexpr float SecondsToSleep = 0.4f;
+constexpr float LeastBouncingSpeed = 1;
+constexpr float LeastSlidingSpeed = 0.15f; // more than a substep of gravity adds on a slope
+
+const PhysicsMaterial& MaterialOf(const ContactSide& side) {
+    static const PhysicsMaterial plain;
+    return side.collider.GetMaterial() ? *side.collider.GetMaterial() : plain;
+}
+
+float MaxDepenetrationSpeed(const ContactSide& side) {
+    const RigidBody* body = side.simulated.DynamicBody();
+    return body ? body->Settings().maxDepenetrationSpeed : Infinity;
+}
+
+btVector3 VelocityAt(const btCollisionObject* object, const btVector3& point) {
+    return btRigidBody::upcast(object)->getVelocityInLocalPoint(point - object->getWorldTransform().getOrigin());
+}
+
+bool IsSliding(const btPersistentManifold& manifold, const btManifoldPoint& point) {
+    const btVector3& at = point.m_positionWorldOnB;
+    const btVector3 velocity = VelocityAt(manifold.getBody0(), at) - VelocityAt(manifold.getBody1(), at);
+    return velocity.cross(point.m_normalWorldOnB).length2() > Square(LeastSlidingSpeed);
+}
+
+/// Left to itself Bullet multiplies the two materials' values, and pushes overlaps apart at any speed.
+void Condition(btPersistentManifold& manifold, const btContactSolverInfo& info) {
+    const ContactSide first = ContactSide::Of(manifold, 0);
+    const ContactSide second = ContactSide::Of(manifold, 1);
+    const PhysicsMaterial& a = MaterialOf(first);
+    const PhysicsMaterial& b = MaterialOf(second);
+    const float escapeSpeed = std::min(MaxDepenetrationSpeed(first), MaxDepenetrationSpeed(second));
+    const float deepest = escapeSpeed * info.m_timeStep / info.m_erp2;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        btManifoldPoint& point = manifold.getContactPoint(i);
+        point.m_combinedFriction = IsSliding(manifold, point) ? (a.dynamicFriction + b.dynamicFriction) / 2
+                                                              : (a.staticFriction + b.staticFriction) / 2;
+        point.m_combinedRestitution = std::min(a.bounciness, b.bounciness);
+        point.m_distance1 = std::max(point.m_distance1, -deepest);
+    }
+}
+
+} // namespace
+
+BulletWorld::BulletWorld(ContactLog& contacts)
+    : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration), contacts(contacts) {
+    gDeactivationTime = SecondsToSleep;
+    setForceUpdateAllAabbs(false);
+    btContactSolverInfo& info = getSolverInfo();
+    info.m_linearSlop = LinearSlop;
+    info.m_restitutionVelocityThreshold = LeastBouncingSpeed;
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
+}
+
+void BulletWorld::Advance(float seconds, int iterations) {
+    getSolverInfo().m_numIterations = std::max(iterations, LeastIterations);
+    stepSimulation(seconds, 0); // exactly one step, of that length
+}
+
+void BulletWorld::solveConstraints(btContactSolverInfo& info) {
+    const std::span manifolds(dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds());
+    for (btPersistentManifold* manifold : manifolds)
+        if (manifold->getNumContacts() > 0) Condition(*manifold, info);
+    contacts.Observe(manifolds);
+    btDiscreteDynamicsWorld::solveConstraints(info);
+}
+
+} // namespace ostravel

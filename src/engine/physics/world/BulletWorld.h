@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/physics/world/ContactLog.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace ostravel {
+
+/// What Bullet's world is made of. A base of the world, since it has to be there first and go last.
+struct BulletParts {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+};
+
+/// Bullet, tuned for heaps of compound boxes and made to mix materials our way.
+class BulletWorld final : private BulletParts, public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::operator new;
+    using btDiscreteDynamicsWorld::operator delete;
+
+    explicit BulletWorld(ContactLog& contacts);
+
+    void Advance(float seconds, int iterations);
+
+private:
+    void solveConstraints(btContactSolverInfo& info) override;
+
+    ContactLog& contacts;
+};
+
+} // namespace ostravel
