@@ -29,7 +29,7 @@ public:
     ~Canvas() override;
 
     /// The live ones, in drawing order.
-    static std::vector<Canvas*> AllLive();
+    static const std::vector<Canvas*>& AllLive();
 
     const CanvasSettings& Settings() const { return settings; }
     Camera* GetCamera() const { return settings.camera.Get(); }
@@ -42,10 +42,14 @@ public:
     Graphic* HitTest(Vec2 screenPoint);
 
     void Submit(const Camera& camera, DrawList& list) override;
+    /// The same for a canvas without a camera, in pixels.
+    void SubmitOverlay(DrawList& list);
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void Draw(const DrawItem& pattern, DrawList& list);
+
     CanvasSettings settings;
     std::unique_ptr<CanvasLayout> layout;
     std::unique_ptr<CanvasBatcher> batcher;

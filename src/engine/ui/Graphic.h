@@ -4,6 +4,8 @@
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRect.h"
 
+#include <optional>
+
 namespace ostravel {
 
 /// Something that a canvas draws in its object's rectangle; one to an object. Its mesh is kept until the rectangle or
@@ -37,6 +39,8 @@ public:
 
     // For the canvas.
     const UiMesh& MeshAt(const UiPlacement& placement);
+    /// The box around that mesh, or none when nothing of it would show.
+    const std::optional<Rect>& VisibleExtent() const { return visibleExtent; }
     /// None draws plain white.
     virtual TextureRef MainTexture() const { return nullptr; }
     /// Whether its pivot should be moved onto a pixel's corner.
@@ -58,6 +62,8 @@ protected:
     }
 
 private:
+    void Rebuild();
+
     Color color = Color::White;
     Color tint = Color::White;
     MaterialRef material;
@@ -65,6 +71,7 @@ private:
     bool maskable = true;
 
     UiMesh builtMesh;
+    std::optional<Rect> visibleExtent;
     Rect builtRect;
     float builtScale = 1;
     int buildCount = 0;

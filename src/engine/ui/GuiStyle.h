@@ -13,7 +13,7 @@ struct GuiStyle {
         TextureRef background;
     };
 
-    int fontSize = 14;
+    int fontSize = 14; // a text that would not fit is drawn smaller
     bool bold = false;
     TextAlign alignment = TextAlign::Center;
     Vec2 padding;     // at each side, and above and below

@@ -13,6 +13,13 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    /// Puts a moved copy behind the mesh for each distance, in one colour that fades with the mesh.
+    static void AddShadows(UiMesh& mesh, Color color, std::initializer_list<Vec2> distances);
+
+private:
+    void MarkGraphicDirty() const;
 };
 
 } // namespace ostravel

@@ -9,7 +9,9 @@ class OutlineEffect final : public MeshEffect {
 public:
     explicit OutlineEffect(Color color, Vec2 distance = {1, -1}) : color(color), distance(distance) {}
 
-    void Modify(UiMesh& mesh, const Rect& rect) const override;
+    void Modify(UiMesh& mesh, const Rect&) const override {
+        AddShadows(mesh, color, {distance, {distance.x, -distance.y}, {-distance.x, distance.y}, -distance});
+    }
 
 private:
     Color color;

@@ -4,12 +4,12 @@
 
 namespace ostravel {
 
-/// Draws a moved copy of the graphic behind it, in one colour that fades with the graphic.
+/// Draws a moved copy of the graphic behind it.
 class ShadowEffect final : public MeshEffect {
 public:
     explicit ShadowEffect(Color color, Vec2 distance = {1, -1}) : color(color), distance(distance) {}
 
-    void Modify(UiMesh& mesh, const Rect& rect) const override;
+    void Modify(UiMesh& mesh, const Rect&) const override { AddShadows(mesh, color, {distance}); }
 
 private:
     Color color;

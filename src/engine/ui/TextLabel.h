@@ -9,7 +9,7 @@
 namespace ostravel {
 
 class ShapedText;
-struct TextLines;
+class TextBlock;
 
 /// Plain UTF-8 text, at first centred, wrapped and cut at the bottom. Sizes are canvas units, and lines break at the
 /// same words on every screen. Its mesh has six vertices for each visible character. Setting a property to the value
@@ -49,8 +49,7 @@ public:
     int DrawnSize() const;
     /// As they are drawn.
     std::vector<std::string> Lines() const;
-    /// False when a line is cut, a word is broken, or the text leaves the rectangle in a direction not allowed it by
-    /// SetWraps. Lines that run on beyond the height count too.
+    /// False when a line is cut, a word is broken or the text runs out of the rectangle.
     bool Fits() const;
 
     TextureRef MainTexture() const override { return glyphPage; }
@@ -58,9 +57,10 @@ public:
 
 private:
     void BuildMesh(UiMesh& mesh, const Rect& rect) override;
+    Vec2 Room() const;
     const ShapedText& Shaped() const;
-    TextLines Break(const ShapedText& source, int fontSize, float width) const;
-    TextLines Arrange(Vec2 room) const;
+    TextBlock Break(const ShapedText& source, int fontSize, float width) const;
+    TextBlock Arrange(Vec2 room) const;
 
     std::string text;
     int size;

@@ -1,0 +1,127 @@
+#include "engine/ui/Font.h"
+
+#include "engine/core/InvalidOperation.h"
+#include "engine/storage/Resources.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
+#include <hb.h>
+
+#include <array>
+
+namespace ostravel {
+namespace {
+
+constexpr std::string_view BuiltInPath = "BuiltIn/DejaVuSans";
+constexpr float StepsPerPixel = 64; // FreeType counts in these
+
+template <auto Release>
+struct Releaser {
+    void operator()(auto* resource) const { Release(resource); }
+};
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, Releaser<Release>>;
+
+/// Every character keeps a glyph of its own, so that an effect can count them.
+constexpr std::array<hb_feature_t, 2> NoLigatures{{
+    {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+}};
+
+Font::Bitmap CopyBitmap(const FT_GlyphSlotRec& slot) {
+    const Vec2i size(slot.bitmap.width, slot.bitmap.rows);
+    Font::Bitmap bitmap{{slot.bitmap_left, slot.bitmap_top - size.y}, size};
+    for (int row = size.y - 1; row >= 0; --row) {
+        const std::uint8_t* first = slot.bitmap.buffer + row * slot.bitmap.pitch;
+        bitmap.coverage.insert(bitmap.coverage.end(), first, first + size.x);
+    }
+    return bitmap;
+}
+
+} // namespace
+
+struct Font::Face {
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+    Owned<FT_FaceRec, FT_Done_Face> outlines;
+    Owned<hb_font_t, hb_font_destroy> shaper;
+
+    float ToEms(int fontUnits) const { return static_cast<float>(fontUnits) / outlines->units_per_EM; }
+};
+
+FontRef Font::Load(std::string_view path) {
+    return Resources::Cached<Font>(path, [&] {
+        const auto file = Resources::Locate(path, {".ttf"});
+        return file ? std::make_shared<Font>(*file) : nullptr;
+    });
+}
+
+FontRef Font::BuiltIn() {
+    return Load(BuiltInPath);
+}
+
+Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
+    FT_Library library = nullptr;
+    FT_Face outlines = nullptr;
+    const bool failed = FT_Init_FreeType(&library) || FT_New_Face(library, file.c_str(), 0, &outlines);
+    face->library.reset(library);
+    face->outlines.reset(outlines);
+    if (failed || !FT_IS_SCALABLE(outlines)) throw InvalidOperation("Not a readable font: " + file.string());
+
+    const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.c_str()));
+    const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(bytes.get(), 0));
+    face->shaper.reset(hb_font_create(tables.get()));
+}
+
+Font::~Font() = default;
+
+float Font::Ascent() const {
+    return face->ToEms(face->outlines->ascender);
+}
+
+float Font::Descent() const {
+    return face->ToEms(-face->outlines->descender);
+}
+
+float Font::LineHeight() const {
+    return face->ToEms(face->outlines->height);
+}
+
+bool Font::Has(char32_t character) const {
+    return FT_Get_Char_Index(face->outlines.get(), character) != 0;
+}
+
+std::vector<Font::Glyph> Font::Shape(std::u32string_view text) const {
+    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+    for (unsigned i = 0; i < text.size(); ++i) hb_buffer_add(buffer.get(), text[i], i);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    // Left to itself it would take the system's language, and with it Bulgarian or Serbian letter forms.
+    hb_buffer_set_language(buffer.get(), hb_language_from_string("en", -1));
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(face->shaper.get(), buffer.get(), NoLigatures.data(), NoLigatures.size());
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    std::vector<Glyph> glyphs(count);
+    for (unsigned i = 0; i < count; ++i) {
+        const Vec2 offset(face->ToEms(places[i].x_offset), face->ToEms(places[i].y_offset));
+        glyphs[i] = {infos[i].codepoint, infos[i].cluster, face->ToEms(places[i].x_advance), offset};
+    }
+    return glyphs;
+}
+
+Font::Bitmap Font::Rasterize(std::uint32_t glyph, float pixelSize, float shift, bool bold) const {
+    FT_Face outlines = face->outlines.get();
+    // Light hinting fits the heights to the pixels and leaves the widths, and so the layout, alone.
+    if (FT_Set_Char_Size(outlines, 0, RoundToInt(pixelSize * StepsPerPixel), 0, 0) ||
+        FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_LIGHT))
+        return {};
+    FT_Outline& outline = outlines->glyph->outline;
+    const int gain = RoundToInt(BoldGain * pixelSize * StepsPerPixel);
+    if (bold) FT_Outline_EmboldenXY(&outline, gain, gain / 2);
+    FT_Outline_Translate(&outline, RoundToInt(shift * StepsPerPixel), 0);
+    return FT_Render_Glyph(outlines->glyph, FT_RENDER_MODE_LIGHT) ? Bitmap() : CopyBitmap(*outlines->glyph);
+}
+
+} // namespace ostravel
