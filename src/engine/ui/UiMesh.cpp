@@ -51,6 +51,10 @@ void UiMesh::AddLine(Vec2 from, Vec2 to, float width, Color color) {
     AddQuad(from - side, from + side, to + side, to - side, color);
 }
 
+void UiMesh::AddPath(std::span<const Vec2> points, float width, Color color) {
+    for (std::size_t i = 1; i < points.size(); ++i) AddLine(points[i - 1], points[i], width, color);
+}
+
 void UiMesh::MapInto(const Rect& area) {
     for (UiVertex& vertex : vertices) vertex.position = area.At(vertex.position);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 
+#include <span>
 #include <vector>
 
 namespace ostravel {
@@ -36,6 +37,8 @@ struct UiMesh {
     void AddRect(const Rect& rect, Color color, const Rect& uv = {});
     /// A quad along the segment, without caps, starting on its right-hand side.
     void AddLine(Vec2 from, Vec2 to, float width, Color color);
+    /// A line from each point to the next, without joins.
+    void AddPath(std::span<const Vec2> points, float width, Color color);
     /// Takes the vertices from fractions of `area` to the points themselves.
     void MapInto(const Rect& area);
 };
