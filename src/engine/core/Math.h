@@ -134,6 +134,10 @@ template <glm::length_t N>
 Vector<N> ClampLength(Vector<N> v, float max) {
     return SquaredLength(v) > max * max ? Normalized(v) * max : v;
 }
+/// The point of the unit circle at that angle, anticlockwise from the x axis.
+inline Vec2 OnCircle(float angle) {
+    return {std::cos(Radians(angle)), std::sin(Radians(angle))};
+}
 inline Vec3 Cross(Vec3 a, Vec3 b) {
     return glm::cross(a, b);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/Ui.h"
 
 namespace ostravel {
 namespace {
@@ -35,7 +36,7 @@ void ResetServices() {
     Application::Reset();
     Audio::Reset();
     Physics::Reset();
-    // TODO Ui::Reset() and the renderer's reset, as each arrives.
+    Ui::Reset();
 }
 
 } // namespace
@@ -89,10 +90,9 @@ void Engine::Step() {
         Scheduler::AfterPhysicsStep();
     }
     Scheduler::StartNewComponents();
-    // TODO Ui::DispatchPointer();
+    Ui::DispatchPointer();
     Scheduler::RunFrame();
     Scheduler::DestroyDoomed();
-    // TODO Ui::UpdateCanvases();
     Audio::Advance(Time::UnscaledDelta());
 }
 

@@ -24,6 +24,7 @@ SceneObject::~SceneObject() {
     while (!children.empty()) delete children.back();
     while (!components.empty()) Remove(*components.back());
     std::erase(Siblings(), this);
+    MarkTreeChanged();
 }
 
 SceneObject& SceneObject::Create(std::string name) {
@@ -35,6 +36,7 @@ SceneObject& SceneObject::CreateChild(std::string childName) {
     child.parent = this;
     child.layer = layer;
     child.activeInHierarchy = activeInHierarchy;
+    MarkTreeChanged();
     return child;
 }
 
@@ -60,7 +62,9 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
     const WorldPose before = World();
     scene = Scene();
     std::erase(Siblings(), this);
+    MarkTreeChanged();
     parent = newParent;
+    MarkTreeChanged();
     Siblings().push_back(this);
     MarkMoved();
     if (keep == Keep::World) {
@@ -74,6 +78,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+    MarkTreeChanged();
 }
 
 SceneObject* SceneObject::Find(std::string_view wanted) const {
@@ -140,6 +145,7 @@ void SceneObject::Remove(Component& component) {
     const auto found = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> leaving = std::move(*found);
     components.erase(found);
+    MarkTreeChanged();
 }
 
 void SceneObject::UpdateWorld() const {
@@ -154,6 +160,7 @@ void SceneObject::UpdateWorld() const {
 void SceneObject::Adopt(std::unique_ptr<Component> component, Hooks hooks) {
     Component& added = *components.emplace_back(std::move(component));
     added.AttachTo(*this);
+    MarkTreeChanged();
     Scheduler::Enrol(added, hooks);
     Guarded([&] { added.OnCreate(); });
     added.RefreshLiveness();
@@ -167,6 +174,10 @@ void SceneObject::MarkMoved() {
     poseStamp = ++latestPoseStamp;
     worldStale = true;
     for (SceneObject* child : children) child->MarkMoved();
+}
+
+void SceneObject::MarkTreeChanged() {
+    for (SceneObject* object = this; object; object = object->parent) ++object->treeStamp;
 }
 
 void SceneObject::RefreshActivity() {

@@ -83,6 +83,9 @@ public:
     /// The greatest PoseStamp of all objects.
     static std::uint64_t LatestPoseStamp() { return latestPoseStamp; }
 
+    /// Rises whenever an object or a component at or below this one comes, goes or changes its place in the order.
+    std::uint64_t TreeStamp() const { return treeStamp; }
+
     /// Creates the component, and enables it at once when the object is active.
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args) {
@@ -171,6 +174,7 @@ private:
     void Adopt(std::unique_ptr<Component> component, Hooks hooks);
     std::vector<SceneObject*>& Siblings();
     void MarkMoved();
+    void MarkTreeChanged();
     void RefreshActivity();
     void SpreadActivity(std::vector<SceneObject*>& changed);
 
@@ -190,6 +194,7 @@ private:
     Quat localRotation;
     Vec3 localScale{1};
     std::uint64_t poseStamp = ++latestPoseStamp;
+    std::uint64_t treeStamp = 0;
     mutable WorldPose world;
     mutable bool worldStale = true;
 };

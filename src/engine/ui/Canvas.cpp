@@ -8,7 +8,7 @@
 namespace ostravel {
 namespace {
 
-std::vector<Canvas*> liveCanvases;
+std::vector<Canvas*> pointerCanvases; // the live ones that take the pointer
 
 auto DrawingRank(const Canvas* canvas) {
     return std::tuple(!canvas->GetCamera(), canvas->SortingOrder(), -canvas->Settings().planeDistance,
@@ -23,12 +23,14 @@ Canvas::Canvas(CanvasSettings settings)
 }
 
 Canvas::~Canvas() {
-    std::erase(liveCanvases, this);
+    std::erase(pointerCanvases, this);
 }
 
-const std::vector<Canvas*>& Canvas::AllLive() {
-    std::ranges::sort(liveCanvases, {}, DrawingRank);
-    return liveCanvases;
+Graphic* Canvas::HitTest(Vec2 screenPoint) {
+    std::ranges::sort(pointerCanvases, std::greater(), DrawingRank);
+    for (Canvas* canvas : pointerCanvases)
+        if (Graphic* hit = canvas->TopmostAt(screenPoint)) return hit;
+    return nullptr;
 }
 
 Vec2 Canvas::PixelSize() const {
@@ -47,15 +49,6 @@ UiPlacement Canvas::Placement() const {
     return {Rect::FromCorners(-center / scale, center / scale), {{scale, 0}, {0, scale}, center}, scale};
 }
 
-Graphic* Canvas::HitTest(Vec2 screenPoint) {
-    const auto graphics = layout->Place(Object(), Placement());
-    const auto hit = std::find_if(graphics.rbegin(), graphics.rend(), [&](const PlacedGraphic& placed) {
-        return placed.graphic->TakesHits() && placed.placement.Contains(screenPoint) &&
-               (!placed.clip || placed.clip->Contains(screenPoint));
-    });
-    return hit == graphics.rend() ? nullptr : hit->graphic;
-}
-
 void Canvas::Submit(const Camera& camera, DrawList& list) {
     if (&camera != GetCamera()) return;
     const Vec3 unitsPerPixel(2 * camera.HalfHeight() / PixelSize().y);
@@ -72,12 +65,21 @@ void Canvas::SubmitOverlay(DrawList& list) {
 
 void Canvas::OnEnable() {
     Drawable::OnEnable();
-    liveCanvases.push_back(this);
+    if (settings.takesPointer) pointerCanvases.push_back(this);
 }
 
 void Canvas::OnDisable() {
     Drawable::OnDisable();
-    std::erase(liveCanvases, this);
+    std::erase(pointerCanvases, this);
+}
+
+Graphic* Canvas::TopmostAt(Vec2 screenPoint) {
+    const auto graphics = layout->Place(Object(), Placement());
+    const auto hit = std::find_if(graphics.rbegin(), graphics.rend(), [&](const PlacedGraphic& placed) {
+        return placed.graphic->TakesHits() && placed.placement.Contains(screenPoint) &&
+               (!placed.clip || placed.clip->Contains(screenPoint));
+    });
+    return hit == graphics.rend() ? nullptr : hit->graphic;
 }
 
 void Canvas::Draw(const DrawItem& pattern, DrawList& list) {

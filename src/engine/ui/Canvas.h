@@ -28,8 +28,8 @@ public:
     explicit Canvas(CanvasSettings settings = {});
     ~Canvas() override;
 
-    /// The live ones, in drawing order.
-    static const std::vector<Canvas*>& AllLive();
+    /// The topmost graphic under the point that takes hits, of all live canvases that take the pointer.
+    static Graphic* HitTest(Vec2 screenPoint);
 
     const CanvasSettings& Settings() const { return settings; }
     Camera* GetCamera() const { return settings.camera.Get(); }
@@ -38,16 +38,14 @@ public:
     /// Pixels per canvas unit.
     float ScaleFactor() const;
     UiPlacement Placement() const;
-    /// The topmost graphic under the point that takes hits.
-    Graphic* HitTest(Vec2 screenPoint);
 
     void Submit(const Camera& camera, DrawList& list) override;
-    /// The same for a canvas without a camera, in pixels.
-    void SubmitOverlay(DrawList& list);
+    void SubmitOverlay(DrawList& list) override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    Graphic* TopmostAt(Vec2 screenPoint);
     void Draw(const DrawItem& pattern, DrawList& list);
 
     CanvasSettings settings;

@@ -22,7 +22,7 @@ void MeshEffect::AddShadows(UiMesh& mesh, Color color, std::initializer_list<Vec
     }
     // The last copy, drawn on top, stays as it was.
     auto vertex = mesh.vertices.begin();
-    for (const Vec2 distance : distances) {
+    for (const Vec2& distance : distances) {
         for (std::size_t i = 0; i < vertexCount; ++i, ++vertex) {
             vertex->position += distance;
             vertex->color = Color32::From(color.WithAlpha(color.a * vertex->color.ToColor().a));

@@ -18,20 +18,13 @@ SceneObject* NearestListening(SceneObject* object) {
 }
 
 SceneObject* ListeningAt(Vec2 point) {
-    const auto& canvases = Canvas::AllLive();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (!(*canvas)->Settings().takesPointer) continue;
-        if (const Graphic* hit = (*canvas)->HitTest(point)) return NearestListening(&hit->Object());
-    }
-    return nullptr;
+    const Graphic* hit = Canvas::HitTest(point);
+    return hit ? NearestListening(&hit->Object()) : nullptr;
 }
 
 } // namespace
 
 void PointerTracker::Update(const PointerState& state) {
-    // A button that is down at the end of a frame with a release in it was let go first and pressed again.
-    const bool releasedFirst = state.releasedThisFrame && state.held;
-    if (releasedFirst) Release(true);
     if (state.pressedThisFrame) Press(state.pressPosition);
     MoveTo(state.position);
     if (!state.held) Release(state.releasedThisFrame);

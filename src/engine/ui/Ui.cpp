@@ -32,8 +32,4 @@ void Ui::DispatchPointer() {
     mouse.Update(Input::Mouse());
 }
 
-void Ui::SubmitOverlays(DrawList& list) {
-    for (Canvas* canvas : Canvas::AllLive()) canvas->SubmitOverlay(list);
-}
-
 } // namespace ostravel

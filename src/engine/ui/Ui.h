@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
-
 namespace ostravel {
 
 /// The canvases' share of the frame. Layout needs no step of its own: a rectangle or a text that is asked for its size
@@ -12,8 +10,6 @@ public:
     static void Reset();
     /// Delivers this frame's presses, drags, releases and clicks, before any component's frame.
     static void DispatchPointer();
-    /// What the canvases without a camera show, back to front, in pixels from the bottom left.
-    static void SubmitOverlays(DrawList& list);
 };
 
 } // namespace ostravel

@@ -28,7 +28,7 @@ void UiMesh::Connect(int a, int b, int c) {
 
 void UiMesh::AddTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
     const int first = VertexCount();
-    for (const Vec2 corner : {a, b, c}) AddVertex(corner, color);
+    for (const Vec2& corner : {a, b, c}) AddVertex(corner, color);
     Connect(first, first + 1, first + 2);
 }
 
@@ -40,7 +40,7 @@ void UiMesh::AddQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color) {
 
 void UiMesh::AddRect(const Rect& rect, Color color, const Rect& uv) {
     const int first = VertexCount();
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
         AddVertex(rect.At(corner), color, uv.At(corner));
     Connect(first, first + 1, first + 2);
     Connect(first, first + 2, first + 3);

@@ -20,7 +20,7 @@ struct Pen {
     void Triangle(Vec2 a, Vec2 b, Vec2 c) const { mesh.AddTriangle(rect.At(a), rect.At(b), rect.At(c), color); }
     void Disc(Vec2 center, float radius) const {
         constexpr int Sectors = 16;
-        const auto rim = [&](int i) { return center + radius * Direction(i * 360.0f / Sectors); };
+        const auto rim = [&](int i) { return center + radius * OnCircle(i * 360.0f / Sectors); };
         for (int i = 0; i < Sectors; ++i) Triangle(center, rim(i), rim(i + 1));
     }
 };
@@ -42,7 +42,7 @@ void DrawDots(const Pen& pen, int frame) {
 
 void DrawRetryArrow(const Pen& pen) {
     constexpr int Start = 35, End = 305, Step = 15; // degrees
-    const auto point = [](int angle) { return Vec2(0.5f, 0.55f) + Vec2(0.19f, 0.22f) * Direction(angle); };
+    const auto point = [](int angle) { return Vec2(0.5f, 0.55f) + Vec2(0.19f, 0.22f) * OnCircle(angle); };
     for (int angle = Start; angle < End; angle += Step) pen.Line(point(angle), point(angle + Step), 0.05f);
     pen.Triangle({0.67, 0.7}, {0.76, 0.79}, {0.75, 0.6});
 }

@@ -18,7 +18,7 @@ bool IsTooth(int sector) {
 void SettingsGearGraphic::BuildMesh(UiMesh& mesh, const Rect& rect) {
     const float radius = Radius * std::min(rect.width, rect.height);
     const auto point = [&](int edge, float reach) {
-        return rect.Center() + reach * radius * Direction(edge * 360.0f / Sectors);
+        return rect.Center() + reach * radius * OnCircle(edge * 360.0f / Sectors);
     };
     for (int i = 0; i < Sectors; ++i) {
         const float outer = IsTooth(i) ? 1 : RootRadius;

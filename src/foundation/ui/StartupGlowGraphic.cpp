@@ -20,12 +20,12 @@ void JoinRing(UiMesh& mesh, int first) {
 void StartupGlowGraphic::BuildMesh(UiMesh& mesh, const Rect& rect) {
     // The menu's glows breathe, and so are built again in every frame.
     Vec2 spokes[Segments];
-    for (int i = 0; i < Segments; ++i) spokes[i] = rect.Size() / 2.0f * Direction(i * 360.0f / Segments);
+    for (int i = 0; i < Segments; ++i) spokes[i] = rect.Size() / 2.0f * OnCircle(i * 360.0f / Segments);
 
     for (int ring = 0; ring < Rings; ++ring) {
         const float reach = static_cast<float>(ring) / (Rings - 1);
         const Color32 color = Color32::From(GetColor().WithAlpha(GetColor().a * std::pow(1 - Square(reach), 3.0f)));
-        for (const Vec2 spoke : spokes) mesh.vertices.push_back({rect.Center() + spoke * reach, color});
+        for (const Vec2& spoke : spokes) mesh.vertices.push_back({rect.Center() + spoke * reach, color});
         if (ring > 0) JoinRing(mesh, ring * Segments);
     }
 }

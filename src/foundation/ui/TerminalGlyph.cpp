@@ -15,7 +15,7 @@ Stroke Arc(Vec2 center, float radius, float start, float end) {
     const int segments = CeilToInt((end - start) / LongestArcStep);
     Stroke points;
     for (int i = 0; segments > 0 && i <= segments; ++i)
-        points.push_back(center + radius * Direction(start + (end - start) * i / segments));
+        points.push_back(center + radius * OnCircle(start + (end - start) * i / segments));
     return points;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <utility>
+
 namespace ostravel {
 namespace {
 

@@ -49,7 +49,7 @@ bool TextMesher::TryAddGlyph(UiMesh& mesh, GlyphPage& page, const ShapedText::Gl
     if (!cell) return false;
     if (cell->pixels.width == 0) return true;
 
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
         mesh.indices.push_back(
             mesh.AddVertex((pixel + cell->pixels.At(corner)) / pixelScale, color, cell->uv.At(corner)));
     return true;
