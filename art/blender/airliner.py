@@ -48,7 +48,7 @@ def fuselage(white, livery):
 
 
 def windows():
-    cabin, cockpit, seam = glowing("FFC36E", 2.6), studio.material("0B1530", 0.12), studio.material("8794B0")
+    cabin, cockpit, seam = glowing("FFB860", 1.5), studio.material("0B1530", 0.12), studio.material("8794B0")
     parts = []
     for side in SIDES:
         for x in np.arange(-8.2, 7.5, 1.15):

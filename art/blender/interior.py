@@ -5,12 +5,12 @@ import random
 
 from lib import shapes, studio
 from lib.launch import script_arguments
-from night_film import expose, glowing, switch_lamps_off
+from night_film import expose, switch_lamps_off
 from themes import scratch
 
 LAMPLIGHT = "FFD691"
 WARM_LIGHT = "FFC480"
-SLATE_TONES = ("334462", "364866", "30405C")
+SLATE_TONES = ("31456C", "354A73", "2E4166")
 JOINT = 0.014  # of a tile's side
 
 
@@ -35,37 +35,23 @@ def leaf(length, arch, surface):
         t = step / steps
         lean = 0.1 + arch * t ** 1.3
         blade = max(0, (t - stalk) / (1 - stalk))
-        half = length * (0.008 + 0.15 * math.sin(math.pi * blade ** 0.85))
+        half = length * (0.008 + 0.125 * math.sin(math.pi * blade ** 0.85))
         edge_x, edge_z = x - 0.3 * half * math.cos(lean), z + 0.3 * half * math.sin(lean)
         points += [(edge_x, -half, edge_z), (x, 0, z), (edge_x, half, edge_z)]
         x, z = x + length / steps * math.sin(lean), z + length / steps * math.cos(lean)
     return shapes.solid(points, [(i, i + 1, i + 4, i + 3) for i in range(3 * steps) if i % 3 != 2], surface)
 
 
-def potted_plant(position, scale, seed, leaves=17):
-    greens = [studio.material(tone, 0.38) for tone in ("1F6A58", "2A7C5E", "1A5A52")]
+def potted_plant(position, scale, seed, leaves=23):
+    greens = [studio.material(tone, 0.38) for tone in ("2C8A6A", "45A470", "23766A")]
     pot = [(0.11, 0), (0.15, 0.03), (0.185, 0.15), (0.195, 0.3), (0.19, 0.325), (0.17, 0.325), (0.165, 0.28)]
-    parts = [shapes.lathe(pot, studio.material("8494B0", 0.35)), shapes.cylinder((0, 0, 0.29), 0.166, 0.01, studio.material("141826"))]
+    parts = [shapes.lathe(pot, studio.material("C4CCDC", 0.35)), shapes.cylinder((0, 0, 0.29), 0.166, 0.01, studio.material("141826"))]
     chance = random.Random(seed)
     for i in range(leaves):
         age = i / leaves
         blade = leaf(chance.uniform(0.85, 1.05) * (0.72 - 0.26 * age), 0.5 + 1.5 * age, chance.choice(greens))
         parts.append(shapes.placed(blade, (0, 0, 0.28), (0, 14 * age, 137.5 * i + 40 * seed)))
     shapes.group(parts, position, scale=scale)
-
-
-def globe_lamp(position, radius, watts):
-    """A ball of milk glass, deeper in colour toward its edge, which lights its surroundings."""
-    glass = glowing(LAMPLIGHT, 1)
-    tree = glass.node_tree
-    facing, fall_off = tree.nodes.new("ShaderNodeLayerWeight"), tree.nodes.new("ShaderNodeMapRange")
-    fall_off.inputs["To Min"].default_value, fall_off.inputs["To Max"].default_value = 2.6, 0.55
-    tree.links.new(facing.outputs["Facing"], fall_off.inputs["Value"])
-    tree.links.new(fall_off.outputs[0], tree.nodes["Principled BSDF"].inputs["Emission Strength"])
-    globe = shapes.ball(position, radius, glass)
-    globe.visible_shadow = globe.visible_diffuse = False
-    globe.modifiers.new("Rounder", "SUBSURF")
-    studio.point_light(position, WARM_LIGHT, watts, radius * 0.9)
 
 
 def brass():
@@ -84,4 +70,4 @@ def render_room(room, build, hang_view):
             switch_lamps_off()
             hang_view(scratch.fetch(f"view-{layer}"))
             scene.render.resolution_percentage = 50
-        scratch.keep(f"{room}-{layer}", expose(samples=64 if layer == "lamps" else 24))
+        scratch.keep(f"{room}-{layer}", expose(samples=112 if layer == "lamps" else 40))

@@ -11,6 +11,7 @@ from mathutils import Vector
 from lib import shapes, studio
 from themes.framing import WIDTH
 
+PANEL_CEILING = 0.9  # brighter points of a light panel would speckle the floor
 GUIDE_TOLERANCE = 0.09  # in albedo and normal: any greater difference is an edge
 SMOOTHING_STEPS = ((1, 1.2), (2, 0.5), (4, 0.2), (7, 0.09))  # (reach in pixels, tolerance in log brightness)
 
@@ -35,6 +36,23 @@ def spot_light(position, target, colour, watts, cone, radius=0.2):
     return light
 
 
+def strip_light(position, length, colour, watts, tilt=0):
+    """A long, thin light along x that shines down, or `tilt` degrees away from the viewer."""
+    light = studio.link("Strip", bpy.data.lights.new("Strip", "AREA"))
+    light.data.shape = "RECTANGLE"
+    light.data.size, light.data.size_y = length, 0.02
+    light.data.color = studio.linear(colour)[:3]
+    light.data.energy = watts
+    light.visible_glossy = light.visible_camera = False
+    return shapes.placed(light, position, (tilt, 0, 0))
+
+
+def unmirrored(thing):
+    """Keeps a small, bright thing out of reflections and bounced light, where it would only make speckles."""
+    thing.visible_glossy = thing.visible_diffuse = thing.visible_shadow = False
+    return thing
+
+
 def glowing(colour, strength):
     """A lamp's surface that takes no samples from the real lights."""
     surface = studio.lamp(colour, strength)
@@ -46,7 +64,7 @@ def light_panel(pixels, width, distance, bottom, top):
     """An upright picture that the camera does not see, but which shines on the scene and shows in its floor."""
     rows, columns = pixels.shape[:2]
     image = bpy.data.images.new("Panel", columns, rows, float_buffer=True)
-    image.pixels.foreach_set(np.dstack([pixels, np.ones((rows, columns), np.float32)])[::-1].ravel())
+    image.pixels.foreach_set(np.dstack([np.minimum(pixels, PANEL_CEILING), np.ones((rows, columns), np.float32)])[::-1].ravel())
     surface = glowing("FFFFFF", 1)
     nodes = surface.node_tree.nodes
     texture = nodes.new("ShaderNodeTexImage")

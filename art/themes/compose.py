@@ -10,7 +10,7 @@ from .canvas import Canvas, light, mix, smoothstep
 from .framing import APRON_TOP, GAME_GLASS_HEIGHT, HEIGHT, HORIZON, VIEW_HEIGHT, WIDTH
 from .noise import smooth_noise
 from .palettes import PALETTES
-from .vistas import VISTAS
+from .vistas import FOREGROUNDS, VISTAS
 
 BLOOM = ((3, 0.22), (11, 0.2), (38, 0.2))  # (radius in pixels, share of the light above the threshold)
 BLOOM_THRESHOLD = 0.75
@@ -22,6 +22,7 @@ def paint_vista(theme):
     canvas = Canvas(WIDTH, VIEW_HEIGHT)
     VISTAS[theme](canvas)
     _paint_far_ground(canvas, PALETTES[theme])
+    FOREGROUNDS[theme](canvas)
     return canvas.pixels
 
 
@@ -30,7 +31,7 @@ def _paint_far_ground(canvas, palette):
     area = np.s_[HORIZON:, :]
     below = canvas.rows[area] - HORIZON
     ripple = smooth_noise(below.shape, (2, 26), seed=1)
-    source = (HORIZON - 2 - REFLECTION_SQUEEZE * below, canvas.columns[area] + 2.5 * ripple)
+    source = (HORIZON - 2 - REFLECTION_SQUEEZE * below, canvas.columns[area] + 5 * palette.far_wetness * ripple)
     streaked = gaussian_filter(canvas.pixels[:HORIZON], (7, 1, 0))
     mirrored = np.dstack([map_coordinates(streaked[..., channel], source, order=1, mode="nearest") for channel in range(3)])
     canvas.cover(mix(light(palette.far_ground), mirrored, palette.far_wetness * (0.8 + 0.12 * ripple)), area=area)
@@ -42,7 +43,7 @@ def compose_view(theme):
     view[APRON_TOP:] = _over(scratch.fetch(f"apron-{theme}"), view[APRON_TOP:])
     rows = np.arange(VIEW_HEIGHT)[:, None]
     ground_mist = np.exp(-((rows - HORIZON - 30) / 60) ** 2)
-    return _bloomed(view) + 0.09 * light(PALETTES[theme].night_light) * ground_mist[..., None]
+    return _bloomed(view) + 0.06 * light(PALETTES[theme].night_light) * ground_mist[..., None]
 
 
 def compose_menu(theme):
@@ -65,8 +66,8 @@ def _glass_sheen(shape):
     """Slanting bands of reflected hall light, which show that there is glass."""
     rows, columns = np.indices(shape)
     slant = columns - 0.42 * (shape[0] - rows)
-    bands = sum(smoothstep(half + 14, half - 14, abs(slant - middle)) for middle, half in ((-60, 60), (50, 18), (700, 46)))
-    return light("9FB8F0", 0.014) * bands[..., None].astype(np.float32)
+    bands = sum(smoothstep(half + 14, half - 14, abs(slant - middle)) for middle, half in ((-60, 60), (50, 18), (640, 46), (725, 14)))
+    return light("9FB8F0", 0.011) * bands[..., None].astype(np.float32)
 
 
 def _over(premultiplied, background):

@@ -15,9 +15,3 @@ GAME_GLASS_HEIGHT = 700
 APRON_TOP = 1040
 APRON_FOCAL_LENGTH = 1500  # pixels
 APRON_EYE_HEIGHT = 12.0  # metres
-
-
-def apron_pixel(x, distance):
-    """The view's (column, row) for a point on the apron, given in metres."""
-    scale = APRON_FOCAL_LENGTH / distance
-    return WIDTH / 2 + x * scale, HORIZON + APRON_EYE_HEIGHT * scale

@@ -21,18 +21,20 @@ def paint_symmetric(canvas, x, outline, paint):
     canvas.polygon(right + left, paint)
 
 
-def paint_control_tower(canvas, x):
-    concrete = rounded_paint(x, 22, "1D2A50", "7385B8")
-    paint_symmetric(canvas, x, [(21, 0), (15, 60), (12, 130), (14, 156), (33, 180), (33, 186)], concrete)
+def paint_control_tower(canvas, x, cab):
+    """`cab` is the height of the controllers' floor."""
+    concrete, floor = rounded_paint(x, 22, "1D2A50", "7385B8"), HORIZON - cab
+    paint_symmetric(canvas, x, [(21, 0), (15, 0.35 * cab), (12, cab - 54), (14, cab - 30), (33, cab - 6), (33, cab)], concrete)
     canvas.glow(x, HORIZON - 6, 20, 50, light(LAMPLIGHT, 0.22))
-    for height in range(40, 150, 20):
+    for height in range(30, cab - 40, 20):
         canvas.box(x - 2, HORIZON - height - 8, x + 2, HORIZON - height, light(LAMPLIGHT, 0.9))
-    paint_symmetric(canvas, x, [(31, 186), (39, 212)], rounded_paint(x, 40, "FFB060", "FFF0C0"))
+    paint_symmetric(canvas, x, [(31, cab), (39, cab + 26)], rounded_paint(x, 40, "FFB060", "FFF0C0"))
     for spread in np.sin(np.linspace(-1.2, 1.2, 6)):
-        canvas.line([(x + 31 * spread, HORIZON - 186), (x + 39 * spread, HORIZON - 212)], 1.8, light("3A3450"))
-    paint_symmetric(canvas, x, [(43, 211), (43, 217), (24, 225), (10, 226), (10, 234)], concrete)
-    paint_mast(canvas, x, HORIZON - 234, 34, concrete)
-    canvas.glow(x, HORIZON - 199, 62, 34, light(LAMPLIGHT, 0.16))
+        canvas.line([(x + 31 * spread, floor), (x + 39 * spread, floor - 26)], 1.8, light("3A3450"))
+    roof = [(43, 25), (43, 31), (24, 39), (10, 40), (10, 48)]
+    paint_symmetric(canvas, x, np.add(roof, (0, cab)), concrete)
+    paint_mast(canvas, x, floor - 48, 22, concrete)
+    canvas.glow(x, floor - 13, 62, 34, light(LAMPLIGHT, 0.16))
 
 
 def paint_hangar(canvas, x, radius):

@@ -20,8 +20,9 @@ def paint_moon(canvas, x, y, radius, code):
     canvas.glow(x, y, radius * 6, radius * 5, light("6F8FE0", 0.13))
     canvas.glow(x, y, radius * 2, radius * 2, light(code, 0.16))
     distance = np.hypot(canvas.columns - x, canvas.rows - y)
-    seas = smoothstep(-0.2, 1.2, fractal_noise(distance.shape, (radius * 0.7,) * 2, seed=12, octaves=3))
-    face = mix(light(code, 1.15), light("C3C4D2"), 0.7 * seas)
+    seas = smoothstep(-0.7, 0.9, fractal_noise(distance.shape, (radius * 0.55,) * 2, seed=12, octaves=4))
+    limb = smoothstep(0.8 * radius, 1.5 * radius, np.hypot(canvas.columns - x - 0.3 * radius, canvas.rows - y + 0.3 * radius))
+    face = mix(light(code, 0.98), light("A8AECC"), np.minimum(1, 0.5 * seas + 0.6 * limb))
     canvas.cover(face, smoothstep(radius + 1, radius - 1, distance))
 
 
@@ -61,6 +62,13 @@ def _aurora_ray(rise):
     """A ray's light by height above the hem: sharp and green below, fading to violet at 1."""
     colours = ramp({0: "7DFFC0", 0.14: "2EF0A0", 0.42: "1FB5C0", 0.75: "8A62F0", 1.2: "B050E0"}, rise)
     return colours * (smoothstep(-0.07, 0.03, rise) * np.exp(-3.0 * np.maximum(rise, 0)))[:, None]
+
+
+def paint_searchlight(canvas, x, lean, colour):
+    """A beam from the horizon, moving `lean` pixels to the right for each that it rises."""
+    rise = np.maximum(HORIZON - canvas.rows, 0)
+    off_axis = (canvas.columns - x - lean * rise) / (3 + 0.05 * rise)
+    canvas.add(colour, np.exp(-np.minimum(off_axis ** 4, 30) - rise / 210))
 
 
 def drifting_clouds(width, height):
