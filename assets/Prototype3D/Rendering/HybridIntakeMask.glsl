@@ -6,4 +6,4 @@
 //! float _LaneBit 1
 //! stencil mark _LaneBit
 //! include Shaders/PlainVertex
-//! include Shaders/StencilMask
+//! include Shaders/Colorless

@@ -5,4 +5,4 @@
 //! cull off
 //! stencil mark 32
 //! include Shaders/PlainVertex
-//! include Shaders/StencilMask
+//! include Shaders/Colorless

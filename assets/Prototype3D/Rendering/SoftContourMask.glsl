@@ -3,7 +3,7 @@
 //! queue 2450
 //! depth test
 //! stencil mark 16
-//! include Shaders/StencilMask
+//! include Shaders/Colorless
 
 //! vertex
 const float Lead = 0.01; // world units; wins the depth test against the bag itself

@@ -36,6 +36,7 @@ public:
     CameraSettings& Settings() { return settings; }
     const CameraSettings& Settings() const { return settings; }
     float HalfHeight() const { return Settings().halfHeight; }
+    Vec2 HalfSize() const { return Vec2(Aspect(), 1) * settings.halfHeight; }
     /// Of the target texture, or else of the screen.
     Vec2 PixelSize() const;
     float Aspect() const;
@@ -52,8 +53,6 @@ public:
     void OnDisable() override;
 
 private:
-    Vec2 HalfSize() const { return Vec2(Aspect(), 1) * settings.halfHeight; }
-
     CameraSettings settings;
 };
 

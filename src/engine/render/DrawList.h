@@ -25,6 +25,7 @@ struct DrawItem {
     bool receivesShadows = false;
     Rect uvRect{0, 0, 1, 1};      // where the mesh's texture coordinates from 0 to 1 fall
     Mesh* shadowCaster = nullptr; // drawn whole into the shadow and occlusion maps
+    int layer = 0;                // filled in from its drawable
 };
 
 using DrawList = std::vector<DrawItem>;

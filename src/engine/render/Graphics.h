@@ -9,6 +9,8 @@
 
 namespace ostravel {
 
+class FrameDrawer;
+
 /// The OpenGL ES 3.0 renderer. It needs a current context for as long as it exists; the game runs without one too.
 class Graphics {
 public:
@@ -18,7 +20,12 @@ public:
         int textures = 0; // now held on the device
     };
 
-    Graphics();
+    enum class Quality {
+        ForDevice, // a software rasteriser goes without multisampling and HDR, and gets coarser shadows
+        Full
+    };
+
+    explicit Graphics(Quality quality = Quality::ForDevice);
     ~Graphics();
 
     /// Draws all live cameras, those of the screen into a picture of the screen's size.
@@ -30,6 +37,9 @@ public:
     void SaveScreen(const std::filesystem::path& pngFile);
     /// Of the last frame, all passes.
     Statistics LastFrame() const;
+
+private:
+    std::unique_ptr<FrameDrawer> drawer;
 };
 
 } // namespace ostravel

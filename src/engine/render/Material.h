@@ -15,6 +15,8 @@ public:
     static MaterialRef Create(ShaderRef shader, std::string name = {});
     /// The packaged material, or none. Cached, so copy it before changing it.
     static MaterialRef Load(std::string_view path);
+    /// A packaged shader with its default values. Cached like the above. Throws when the shader is missing.
+    static MaterialRef Plain(std::string_view shaderPath);
     Material(ShaderRef shader, std::string name);
 
     MaterialRef Copy() const { return std::make_shared<Material>(*this); }

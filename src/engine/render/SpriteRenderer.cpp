@@ -2,23 +2,14 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/Resources.h"
 
 namespace ostravel {
-namespace {
-
-MaterialRef DefaultMaterial() {
-    return Resources::Cached<Material>("Shaders/Sprite", [] { return Material::Create(Shader::DefaultSprite()); });
-}
-
-} // namespace
 
 SpriteRenderer::SpriteRenderer(SpriteRef sprite, Color color, int sortingOrder)
     : sprite(std::move(sprite)), color(color) {
     SetSortingOrder(sortingOrder);
-    SetMaterial(DefaultMaterial());
+    SetMaterial(Material::Plain("Shaders/Sprite"));
 }
 
 Bounds SpriteRenderer::LocalBounds() const {

@@ -1,0 +1,3 @@
+//! name Ostravel/Passes/ShadowCaster
+//! include Shaders/PlainVertex
+//! include Shaders/Colorless

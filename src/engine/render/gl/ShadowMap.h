@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/gl/CasterPicture.h"
+
+namespace ostravel {
+
+/// The casters' depths as the light sees them.
+class ShadowMap {
+public:
+    /// Brings the map up to date, binds it and tells the view how to read it. There is at least one caster.
+    void Prepare(Painter& painter, std::span<const DrawItem> casters, const Light& light, int size, ViewUniforms& view);
+
+private:
+    std::optional<Surface> surface;
+    CasterPicture picture;
+};
+
+} // namespace ostravel
