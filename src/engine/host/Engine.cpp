@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/Preferences.h"
