@@ -1,6 +1,8 @@
 #include "foundation/FoundationHooks.h"
 
 #include "foundation/AdGamePause.h"
+#include "foundation/art/ProductionArtSpriteLibrary.h"
+#include "foundation/art/RuntimeShapeFactory.h"
 #include "foundation/preferences/AdvertisingConsent.h"
 #include "foundation/preferences/RidazorAppearancePreferences.h"
 #include "foundation/preferences/RidazorAudioPreferences.h"
@@ -15,6 +17,8 @@ StartupHooks FoundationHooks() {
         RidazorLocalization::ResetSession,
         RidazorAppearancePreferences::ResetObservers,
         RidazorAudioPreferences::ResetObservers,
+        RuntimeShapeFactory::ResetCache,
+        ProductionArtSpriteLibrary::ResetRuntimeSprites,
     };
     hooks.beforeFirstScene = {RidazorLocalization::Initialize, AdvertisingConsent::OnStart};
     return hooks;

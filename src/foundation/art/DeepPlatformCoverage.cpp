@@ -19,12 +19,12 @@ struct AsymmetricOval {
     }
 };
 
-constexpr AsymmetricOval VisualOuter{0.49f, 0.46f, 0.34f};
-constexpr AsymmetricOval OuterInset{0.476f, 0.442f, 0.323f};
-constexpr AsymmetricOval VisualInner{0.402f, 0.397f, 0.22f};
-constexpr AsymmetricOval RubberOuter{0.433f, 0.418f, 0.247f};
-constexpr AsymmetricOval FrontOpening{0.47f, 0.405f, VisualInner.rearDepth};
-constexpr AsymmetricOval Envelope{0.455f, 0.385f, 0.35f};
+constexpr AsymmetricOval DeepPlatformVisualOuter{0.49f, 0.46f, 0.34f};
+constexpr AsymmetricOval DeepPlatformOuterInset{0.476f, 0.442f, 0.323f};
+constexpr AsymmetricOval DeepPlatformVisualInner{0.402f, 0.397f, 0.22f};
+constexpr AsymmetricOval DeepPlatformRubberOuter{0.433f, 0.418f, 0.247f};
+constexpr AsymmetricOval DeepPlatformFrontOpening{0.47f, 0.405f, DeepPlatformVisualInner.rearDepth};
+constexpr AsymmetricOval DeepPlatformEnvelope{0.455f, 0.385f, 0.35f};
 
 /// A thin line along half an ellipse; a negative depth bends it to the front.
 float LipCoverage(float u, float v, float halfWidth, float depth) {
@@ -38,35 +38,36 @@ float LipCoverage(float u, float v, float halfWidth, float depth) {
 } // namespace
 
 float DeepPlatformBodyCoverage(float u, float v) {
-    return VisualOuter.Contains(u, v);
+    return DeepPlatformVisualOuter.Contains(u, v);
 }
 
 float DeepPlatformBasinCoverage(float u, float v) {
-    return VisualInner.Contains(u, v);
+    return DeepPlatformVisualInner.Contains(u, v);
 }
 
 float DeepPlatformOuterEdgeCoverage(float u, float v) {
-    return VisualOuter.Contains(u, v) && !OuterInset.Contains(u, v);
+    return DeepPlatformVisualOuter.Contains(u, v) && !DeepPlatformOuterInset.Contains(u, v);
 }
 
 float DeepPlatformRubberRimCoverage(float u, float v) {
-    return RubberOuter.Contains(u, v) && !VisualInner.Contains(u, v);
+    return DeepPlatformRubberOuter.Contains(u, v) && !DeepPlatformVisualInner.Contains(u, v);
 }
 
 float DeepPlatformFrontWallCoverage(float u, float v) {
-    return v <= DeepPlatformSideCenter && VisualOuter.Contains(u, v) && !FrontOpening.Contains(u, v);
+    return v <= DeepPlatformSideCenter && DeepPlatformVisualOuter.Contains(u, v) &&
+           !DeepPlatformFrontOpening.Contains(u, v);
 }
 
 float DeepPlatformLuggageEnvelopeCoverage(float u, float v) {
-    return Envelope.Contains(u, v);
+    return DeepPlatformEnvelope.Contains(u, v);
 }
 
 float DeepPlatformFrontLipCoverage(float u, float v) {
-    return LipCoverage(u, v, FrontOpening.halfWidth, -FrontOpening.frontDepth);
+    return LipCoverage(u, v, DeepPlatformFrontOpening.halfWidth, -DeepPlatformFrontOpening.frontDepth);
 }
 
 float DeepPlatformRearLipCoverage(float u, float v) {
-    return LipCoverage(u, v, VisualInner.halfWidth, VisualInner.rearDepth);
+    return LipCoverage(u, v, DeepPlatformVisualInner.halfWidth, DeepPlatformVisualInner.rearDepth);
 }
 
 float DeepPlatformBasinHighlightCoverage(float u, float v) {
