@@ -5,7 +5,7 @@ namespace {
 
 using Slab = ConvexHull::Slab;
 
-Slab Project(const AxisBox& box, Vec3 axis) {
+inline Slab Project(const AxisBox& box, Vec3 axis) {
     const float middle = Dot(box.center, axis);
     const float reach = box.Reach(axis);
     return {axis, middle - reach, middle + reach};
@@ -69,11 +69,13 @@ struct Passage {
     bool Narrow(const Slab& shifts) {
         const float rate = Dot(direction, shifts.axis);
         if (rate == 0) return shifts.min <= 0 && shifts.max >= 0;
-        const float in = (rate > 0 ? shifts.min : shifts.max) / rate;
-        exit = std::min(exit, (rate > 0 ? shifts.max : shifts.min) / rate);
+        const float atMin = shifts.min / rate;
+        const float atMax = shifts.max / rate;
+        const float in = std::min(atMin, atMax);
+        exit = std::min(exit, std::max(atMin, atMax));
         if (in > entry) {
             entry = in;
-            entryNormal = rate > 0 ? -shifts.axis : shifts.axis;
+            entryNormal = shifts.axis * std::copysign(1.0f, -rate);
         }
         return entry <= exit && exit >= 0;
     }

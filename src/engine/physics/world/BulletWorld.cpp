@@ -50,6 +50,14 @@ void Condition(btPersistentManifold& manifold, const btContactSolverInfo& info) 
 
 } // namespace
 
+btDefaultCollisionConstructionInfo BulletParts::PoolSizes() {
+    constexpr int Pairs = 1024; // about what a heap needs; setting up Bullet's usual pools can cost a frame
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = Pairs;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = Pairs;
+    return sizes;
+}
+
 BulletWorld::BulletWorld(ContactLog& contacts)
     : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration), contacts(contacts) {
     gDeactivationTime = SecondsToSleep;

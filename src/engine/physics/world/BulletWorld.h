@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/world/ContactLog.h"
+#include "engine/physics/world/ContactSolver.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -8,10 +9,12 @@ namespace ostravel {
 
 /// What Bullet's world is made of. A base of the world, since it has to be there first and go last.
 struct BulletParts {
-    btDefaultCollisionConfiguration configuration;
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    ContactSolver solver;
 };
 
 /// Bullet, tuned for heaps of compound boxes and made to mix materials our way.
