@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
@@ -95,6 +96,12 @@ void Engine::Step() {
     Scheduler::RunFrame();
     Scheduler::DestroyDoomed();
     Audio::Advance(Time::UnscaledDelta());
+}
+
+void Engine::Draw(Graphics& graphics) {
+    Physics::BeginDrawing(Time::PhysicsStepFraction());
+    const ScopeExit restoreBodies([] { Physics::EndDrawing(); });
+    graphics.DrawFrame();
 }
 
 void Engine::SetFocused(bool value) {
