@@ -39,6 +39,7 @@ void ResetServices() {
     Audio::Reset();
     Physics::Reset();
     Ui::Reset();
+    RenderSettings::Reset();
 }
 
 } // namespace
