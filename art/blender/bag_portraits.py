@@ -6,7 +6,6 @@ import numpy as np
 from scipy import ndimage
 
 import bags
-import kit
 from lib import pictures, shapes, studio
 
 PIXELS = (512, 512)
@@ -14,20 +13,22 @@ PITCH = math.radians(20)
 HIGHLIGHT = "A6F5DA"
 # Model, colour, position and turn about the vertical.
 CLUSTER = [("SuitcaseClassic", "Blue", (-0.2, 0.2, 0.385), 20), ("SuitcaseWide", "Yellow", (0.27, 0.12, 0.3), -22),
-           ("TravelBackpack_v1", "Green", (-0.33, -0.24, 0.25), 196), ("TravelDuffel_v1", "Purple", (0.22, -0.3, 0.16), -14)]
+           ("TravelBackpack_v1", "Green", (-0.33, -0.24, 0.25), 196),
+           ("TravelDuffel_v1", "Purple", (0.22, -0.3, 0.16), -14)]
 
 
 def portrait(target, view_width):
+    studio.hall_lights()
     studio.sun((0.2, 1, -0.25), "FFF3E0", 1.2, 40)
     studio.camera(target, (view_width, view_width), PIXELS, PITCH)
     return pictures.degrain(studio.render())
 
 
 def cluster():
-    kit.begin()
+    studio.new_scene()
     for name, colour, position, turn in CLUSTER:
         shapes.placed(bags.build_bag(name, colour), position, (0, 0, turn))
-    return pictures.with_shadow(portrait((0.02, 0, 0.33), 1.28), (0, 10), 8, 0.5)
+    return pictures.with_shadow(portrait((0.02, 0, 0.33), 1.24), (0, 10), 8, 0.5)
 
 
 def highlighted(picture, line=7, haze=13):
@@ -39,7 +40,7 @@ def highlighted(picture, line=7, haze=13):
 
 
 def example_suitcase():
-    kit.begin()
+    studio.new_scene()
     shapes.placed(bags.build_bag("SuitcaseClassic"), (0, 0, 0), (0, 9, -26))
     return highlighted(portrait((0, 0, -0.01), 1))
 

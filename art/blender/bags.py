@@ -198,8 +198,8 @@ def cord(path, radius, surface, side=(0, 0, 1)):
 
 
 # (y, z) of half of the duffel's section, from the bottom's middle to the zip.
-DUFFEL_SECTION = [(-0.158, 0.06), (-0.15, 0.122), (-0.115, 0.152), (-0.05, 0.16), (0.03, 0.153), (0.095, 0.13),
-                  (0.14, 0.088), (0.162, 0.03)]
+DUFFEL_SECTION = [(-0.158, 0.06), (-0.153, 0.108), (-0.134, 0.138), (-0.1, 0.155), (-0.045, 0.16), (0.02, 0.156),
+                  (0.075, 0.141), (0.118, 0.114), (0.148, 0.075), (0.162, 0.028)]
 # (x, girth) from the middle to one end: the webbing pinches the stuffing.
 DUFFEL_GIRTHS = [(0.06, 1), (0.145, 0.955), (0.2, 0.985), (0.258, 0.94), (0.287, 0.76), (0.302, 0.4)]
 DUFFEL_HANDLE = [(0.145, 0.085, 0.132), (0.14, 0.154, 0.108), (0.123, 0.189, 0.077), (0.097, 0.209, 0.062),
@@ -223,7 +223,7 @@ def duffel(slots):
     for side in BOTH:
         seam = duffel_ring(side * 0.258, 0.955)
         parts.append(cord(seam + seam[:1], 0.008, slots.tag, side=(1, 0, 0)))
-        parts.append(shapes.loft([duffel_ring(side * x, 0.995) for x in (0.127, 0.163)], slots.rubber, capped=False))
+        parts.append(shapes.loft([duffel_ring(side * x, 0.995) for x in (0.131, 0.159)], slots.rubber, capped=False))
         parts += duffel_side(side, slots)
     return parts
 
@@ -233,7 +233,7 @@ def duffel_side(facing, slots):
     arch += [(-x, y, z) for x, y, z in reversed(arch)]
     return [shapes.sweep(arch, strip(0.012, 0.026), slots.rubber, capped=False),
             block((0, 0.216, facing * 0.056), (0.12, 0.032, 0.024), slots.inset),
-            pocket((0, -0.035, facing * 0.143), (0.21, 0.15, 0.03), slots.inset, facing, sides=12),
+            pocket((0, -0.035, facing * 0.143), (0.21, 0.15, 0.03), slots.inset, facing),
             block((0, 0.005, facing * 0.168), (0.15, 0.012, 0.01), slots.metal)]
 
 
@@ -250,9 +250,11 @@ BACKPACK_LOOP = [(-0.07, 0.225, 0), (-0.066, 0.277, 0), (-0.044, 0.294, 0), (0.0
 def backpack(slots):
     body = shapes.loft([[(x * width, y, z * depth) for x, z in squircle(28, 3.2)]
                         for y, width, depth in BACKPACK_GIRTHS], slots.shell)
-    paint(body, slots.rubber, lambda centre: centre.y < -0.195)
+    paint(body, slots.inset, lambda centre: centre.y < -0.195)
+    welt = [(x * 0.193, -0.195, z * 0.12) for x, z in squircle(28, 3.2)]
     zip_side = [(width * 0.93, y, depth * 0.66) for y, width, depth in BACKPACK_GIRTHS[3:-1]]
     parts = [body, cord(zip_side + [(-x, y, z) for x, y, z in reversed(zip_side)], 0.011, slots.tag),
+             cord(welt + welt[:1], 0.009, slots.rubber, side=(0, 1, 0)),
              shapes.sweep(BACKPACK_LOOP, strip(0.024, 0.014), slots.rubber, capped=False),
              pocket((0, -0.066, 0.105), (0.315, 0.255, 0.085), slots.inset, sides=28),
              cord([(-0.13, -0.005, 0.178), (-0.07, -0.005, 0.19), (0.07, -0.005, 0.19), (0.13, -0.005, 0.178)],

@@ -8,8 +8,9 @@ from lib import pictures, shapes, studio
 
 BOTH = (-1, 1)
 LANE_COLOURS = {"Blue": "2F82EE", "Green": "4DBE4E", "Yellow": "F7B92E", "Purple": "B23BE3"}
-LANE_LIGHTS = {"Blue": "8FD4FF", "Green": "B4FFA6", "Yellow": "FFE9A0", "Purple": "F2B0FF"}
-MASK_SAMPLES = 12
+LANE_LIGHTS = {"Blue": "62C2FF", "Green": "7DF07E", "Yellow": "FFD257", "Purple": "E486FF"}
+MASK_SAMPLES = 24
+GLINTS = [((-0.75, 0.1, -0.65), "FFF3E0", 2.6), ((0.75, -0.1, -0.65), "BFD8FF", 1.8), ((0, -1, -0.25), "FFD691", 0.8)]
 
 # Half of an airliner seen from above, nose up, from the nose round to the tail.
 HALF_AIRLINER = [(0.04, 0.98), (0.1, 0.88), (0.125, 0.7), (0.125, 0.34), (0.95, -0.2), (0.95, -0.38), (0.125, -0.12),
@@ -21,26 +22,53 @@ class Paints:
     """Made anew for each scene."""
 
     def __init__(self):
-        self.ink = studio.material("0C121D", 0.7)
+        self.ink = matt("0C121D")
         self.rubber = studio.material("1A212D", 0.6)
         self.navy = studio.material("26354A", 0.45)
         self.slate = studio.material("43566E", 0.45)
-        self.steel = studio.material("A9B8CA", 0.33, metallic=0.55)
+        self.steel = studio.material("C9D5E4", 0.28, metallic=0.7)
         self.ivory = studio.material("E9E6DE", 0.35, coat=0.3)
         self.glass = studio.material("0A1220", 0.25)
         self.yellow = lacquer(LANE_COLOURS["Yellow"])
         self.red = lacquer("E2483A")
-        self.warm_lamp = studio.lamp("FFC873", 1.7)
+        self.warm_lamp = studio.lamp("FFB65E", 1.25)
+        self.brass = studio.material("D9AE62", 0.35, metallic=0.5)
+
+
+def matt(colour):
+    """For broad, dark faces, which any gloss would turn grey."""
+    surface = studio.material(colour, 0.6)
+    surface.node_tree.nodes["Principled BSDF"].inputs["Specular"].default_value = 0.06
+    return surface
 
 
 def lacquer(colour):
-    return studio.material(colour, 0.38, coat=0.5)
+    return studio.material(colour, 0.36, coat=0.8)
+
+
+def ceiling():
+    """Light that comes from above and not from the floor, so that round things shade and metal has a horizon."""
+    tree = bpy.context.scene.world.node_tree
+    direction, axes, tones = (tree.nodes.new(f"ShaderNode{kind}") for kind in ("TexCoord", "SeparateXYZ", "ValToRGB"))
+    low, high = tones.color_ramp.elements
+    low.color, high.color, high.position = studio.linear("4A5C90"), studio.linear("BCCDF5"), 0.8
+    tree.links.new(direction.outputs["Generated"], axes.inputs[0])
+    tree.links.new(axes.outputs["Z"], tones.inputs[0])
+    tree.links.new(tones.outputs[0], tree.nodes["Background"].inputs["Color"])
+
+
+def glints():
+    """Lights that show only as gloss along rounded edges."""
+    for direction, colour, strength in GLINTS:
+        studio.sun(direction, colour, strength, 34).visible_diffuse = False
 
 
 def begin():
     """An empty, lit scene; returns its paints."""
     studio.new_scene()
     studio.hall_lights()
+    ceiling()
+    glints()
     return Paints()
 
 
@@ -91,19 +119,22 @@ def wrench(surface, thickness=0.07):
     jaw = [(0.19 * math.cos(angle), 0.33 + 0.19 * math.sin(angle)) for angle in map(math.radians, range(-65, 66, 13))]
     half = [(0.075, -0.4), (0.062, 0.12), *jaw, (0.075, 0.35), (0.03, 0.3)]
     outline = half + [(-x, y) for x, y in reversed(half)]
-    eye = shapes.lathe([(0.055, 0), (0.125, 0), (0.125, thickness * 1.05), (0.055, thickness * 1.05), (0.055, 0)],
-                       surface)
-    return [shapes.prism(outline, 0, thickness, surface, 0.016),
-            shapes.placed(shapes.rounded(eye, 0.016), (0, -0.45, 0))]
+    eye = shapes.hoop([(x, y - 0.46, thickness / 2) for x, y in shapes.circle(0.095)],
+                      shapes.rounded_rectangle(0.075, thickness * 1.1, 0.02), surface)
+    return [shapes.prism(outline, 0, thickness, surface, 0.016), eye]
 
 
 def screwdriver(grip, paints):
-    return [shapes.cylinder((0, -0.15, 0), 0.052, 0.26, grip, 0.035, (90, 0, 0)),
-            shapes.cylinder((0, 0.1, 0), 0.017, 0.34, paints.steel, 0.005, (90, 0, 0))]
+    return [shapes.cylinder((0, -0.16, 0), 0.06, 0.24, grip, 0.04, (90, 0, 0)),
+            shapes.cylinder((0, -0.03, 0), 0.048, 0.04, paints.ivory, 0.012, (90, 0, 0)),
+            shapes.cylinder((0, 0.1, 0), 0.021, 0.26, paints.steel, 0.005, (90, 0, 0)),
+            shapes.box((0, 0.25, 0), (0.062, 0.08, 0.026), paints.steel, 0.01)]
 
 
-def photograph(samples=96, glow=14):
+def photograph(samples=160, glow=14):
     """The finished picture, with a haze of `glow` pixels around its lamps. It leaves the scene unlit."""
+    for surface in bpy.data.materials:
+        surface.cycles.sample_as_light = False  # small lamps would take half of the samples from the key light
     picture = pictures.degrain(studio.render(samples))
     for light in bpy.data.lights:
         light.energy = 0

@@ -21,11 +21,11 @@ HOOD_PROFILE = [(-0.1, MOUTH_HEIGHT), (-0.13, 2.13), (0.25, 2.58), (0.6, 2.58), 
 
 def belt(paints):
     """Three tiles' length, so that the middle one is lit as if the belt had no end."""
-    slat, marking = studio.material("323D4F", 0.55), studio.material("66788F", 0.55)
+    slat, marking = studio.material("2D333F", 0.42), studio.material("8593A8", 0.55)
     pitch = BELT_TILE / SLATS_PER_TILE
-    shapes.box((0, 0, -0.08), (1.2, 3 * BELT_TILE, 0.05), paints.ink)
+    shapes.box((0, 0, -0.1), (1.2, 3 * BELT_TILE, 0.05), paints.ink)
     for index in range(-12, 13):
-        shapes.box((0, index * pitch, -0.03), (1.2, pitch - 0.018, 0.06), slat, 0.022)
+        shapes.box((0, index * pitch, -0.05), (1.2, pitch - 0.022, 0.1), slat, 0.045)
         if index % 4 == 2:
             kit.chevron((0, index * pitch, 0), 0.3, 0.075, marking)
     for side in BOTH:
@@ -34,7 +34,7 @@ def belt(paints):
 
 def rails(colour, length, paints, sections=4):
     """From y = 0 to `length`: a steel guide and a coloured rail on each side."""
-    paint, lamp = kit.lacquer(kit.LANE_COLOURS[colour]), studio.lamp(kit.LANE_LIGHTS[colour], 1.4)
+    paint, lamp = kit.lacquer(kit.LANE_COLOURS[colour]), studio.lamp(kit.LANE_LIGHTS[colour], 1.1)
     step = length / sections
     parts = []
     for side in BOTH:
@@ -46,13 +46,13 @@ def rails(colour, length, paints, sections=4):
             y = (section + 0.4) * step
             parts.append(shapes.plate((x, y, 0.098), (0.056, 0.34, 0.012), 0.028, paints.glass, 0.003))
             parts.append(shapes.plate((x, y, 0.104), (0.03, 0.3, 0.012), 0.015, lamp, 0.003))
-            parts.append(shapes.box((x, y + step / 2, 0.022), (RAIL_WIDTH + 0.016, 0.09, 0.172), paints.steel, 0.05))
+            parts.append(shapes.box((x, y + step / 2, 0.022), (RAIL_WIDTH + 0.016, 0.09, 0.172), paints.ivory, 0.05))
     return parts
 
 
 def lower_turn(colour, paints):
     """The lane's foot, about the dock: feed rollers held in a coloured bumper."""
-    paint, lamp = kit.lacquer(kit.LANE_COLOURS[colour]), studio.lamp(kit.LANE_LIGHTS[colour], 1.5)
+    paint, lamp = kit.lacquer(kit.LANE_COLOURS[colour]), studio.lamp(kit.LANE_LIGHTS[colour], 1.1)
     parts = [shapes.plate((0, 0.14, -0.13), (1.22, 0.62, 0.16), 0.16, paints.rubber, 0.03)]
     parts += [shapes.cylinder((0, y, -0.035), 0.062, 0.86, paints.steel, 0.015, (0, 90, 0)) for y in (0.32, 0.18, 0.04)]
     horseshoe = [(-0.52, 0.24, 0), (-0.52, 0.05, 0), (-0.52, -0.16, 0), (-0.28, -0.16, 0)]
@@ -67,7 +67,7 @@ def lower_turn(colour, paints):
 
 
 def receiver(colour, paints):
-    paint, lamp = kit.lacquer(kit.LANE_COLOURS[colour]), studio.lamp(kit.LANE_LIGHTS[colour], 1.5)
+    paint, lamp = kit.lacquer(kit.LANE_COLOURS[colour]), studio.lamp(kit.LANE_LIGHTS[colour], 1.1)
     hood = shapes.placed(shapes.prism(HOOD_PROFILE, -0.705, 0.705, paint, 0.12), (0, 0, 0), (90, 0, 90))
     parts = [hood, *display(lamp, paints), *roof_fittings(lamp, paints), *curtain(paints),
              shapes.box((0, -0.115, 1.975), (0.8, 0.04, 0.075), paints.warm_lamp, 0.018)]
@@ -75,7 +75,7 @@ def receiver(colour, paints):
         x = side * POST_X
         parts += [shapes.box((x, 0.27, 1.05), (POST_WIDTH, 0.54, 2.1), paint, 0.06),
                   shapes.box((x, 0, 1.1), (0.085, 0.02, 1.0), paints.glass, 0.009),
-                  shapes.box((x, 0.2, 0.13), (POST_WIDTH + 0.014, 0.58, 0.3), paints.ivory, 0.06)]
+                  shapes.box((x, 0.02, 0.13), (POST_WIDTH + 0.014, 0.2, 0.3), paints.ivory, 0.06)]
         parts += [shapes.box((x, -0.008, 0.79 + 0.31 * i), (0.045, 0.02, 0.25), lamp, 0.009) for i in range(3)]
     return parts
 
@@ -106,20 +106,20 @@ def roof_fittings(lamp, paints):
 
 def curtain(paints, flaps=6):
     width = MOUTH_WIDTH / flaps
-    rubber = studio.material("2B3444", 0.42)
-    return [shapes.plate(((i + 0.5) * width - MOUTH_WIDTH / 2, 0.04, MOUTH_HEIGHT - 0.14), (width - 0.012, 0.66, 0.025),
+    rubber = kit.matt("303B52")
+    return [shapes.plate(((i + 0.5) * width - MOUTH_WIDTH / 2, 0.04, MOUTH_HEIGHT - 0.08), (width - 0.012, 0.66, 0.025),
                          0.04, rubber, 0.01, (80 + 4 * (i % 2), 0, 0)) for i in range(flaps)]
 
 
 def closed_throat(paints):
     """A shutter behind the curtain, and a striped barrier across it."""
     for slat in range(9):
-        shapes.box((0, 0.14, 0.1 + slat * 0.2), (MOUTH_WIDTH + 0.1, 0.06, 0.19), paints.slate, 0.028)
+        shapes.box((0, 0.14, 0.1 + slat * 0.2), (MOUTH_WIDTH + 0.1, 0.06, 0.19), paints.navy, 0.028)
     stripes = kit.hazard_paint(0.13)
     for lean, y in ((20, 0.04), (-20, -0.02)):
         board = shapes.box((0, 0, 0), (1.2, 0.2, 0.04), stripes, 0.015, (0, 0, lean))
-        shapes.group([board], (0, y - 0.1, 0.9), (55, 0, 0))
+        shapes.group([board], (0, y - 0.1, 0.8), (55, 0, 0))
     alarm = [shapes.cylinder((0, 0, 0), 0.17, 0.05, paints.ivory, 0.02),
-             shapes.cylinder((0, 0, 0.02), 0.135, 0.04, studio.lamp("FF4A38", 1.1), 0.012),
+             shapes.cylinder((0, 0, 0.02), 0.135, 0.04, paints.red, 0.012),
              shapes.box((0, 0, 0.04), (0.18, 0.05, 0.02), paints.ivory, 0.008)]
-    shapes.group(alarm, (0, -0.19, 0.98), (45, 0, 0))
+    shapes.group(alarm, (0, -0.19, 0.88), (45, 0, 0))

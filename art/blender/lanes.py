@@ -14,9 +14,8 @@ SPAN_PIXELS = (277, 870)
 TURN_PIXELS = (332, 152)
 BELT_PIXELS = (184, 384)
 RECEIVER_FOOT_ROW = 489
-MOUTH_COLUMNS = (30, 313)
-MOUTH_TOP_ROW = 225
-MOUTH_DUSK_ROWS = (470, 250)  # over these the mouth darkens whatever rides into it
+TUNNEL_ROWS = (270, 40)  # of the span: over these the belt darkens under the receiver
+SPAN_END_ROW = 800  # the game puts the span above the lower turn, so the rails must stop where the turn begins
 CONVEYORS = "ProductionArt/V9/Machine/Conveyors"
 
 
@@ -32,10 +31,13 @@ def frame(pixels, origin_row):
     kit.frame(centre, [count * UNITS_PER_PIXEL for count in pixels], pixels)
 
 
-def mouth_dusk():
-    rows, columns = np.indices(RECEIVER_PIXELS[::-1])
-    inside = (columns > MOUTH_COLUMNS[0]) & (columns < MOUTH_COLUMNS[1]) & (rows > MOUTH_TOP_ROW)
-    return pictures.flat(pictures.SHADOW_COLOUR, 0.8 * inside * pictures.smooth_step(rows, *MOUTH_DUSK_ROWS) ** 1.5)
+def in_tunnel(picture):
+    """The shade lies on the span, not in the receiver's mouth, whose every visible pixel would hide the bags."""
+    rows = np.indices(picture.shape[:2])[0]
+    shade = 0.85 * pictures.smooth_step(rows, *TUNNEL_ROWS) ** 1.3
+    between_rails = np.maximum.accumulate(picture[..., 3], axis=1) \
+        * np.maximum.accumulate(picture[:, ::-1, 3], axis=1)[:, ::-1]
+    return pictures.over(pictures.flat(pictures.SHADOW_COLOUR, shade * between_rails), picture)
 
 
 def receiver(colour):
@@ -43,7 +45,7 @@ def receiver(colour):
     lane_parts.receiver(colour, paints)
     kit.ground(0, paints)
     frame(RECEIVER_PIXELS, RECEIVER_FOOT_ROW)
-    return pictures.over(kit.photograph(), mouth_dusk())
+    return kit.photograph()
 
 
 def span(colour):
@@ -51,7 +53,9 @@ def span(colour):
     lane_parts.rails(colour, SPAN_PIXELS[1] * UNITS_PER_PIXEL / math.sin(studio.PITCH), paints)
     kit.ground(-0.12, paints)
     frame(SPAN_PIXELS, SPAN_PIXELS[1])
-    return kit.photograph(64, glow=9)
+    picture = in_tunnel(kit.photograph(glow=9))
+    picture[SPAN_END_ROW:, :, 3] = 0
+    return picture
 
 
 def lower_turn(colour):

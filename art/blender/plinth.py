@@ -19,10 +19,10 @@ LENGTH = 8.5
 
 def body(paints):
     middle = FRONT + DEPTH / 2
-    shapes.plate((0, middle, -0.06), (LENGTH, DEPTH, 0.12), 0.2, studio.material("6A7E97", 0.38, metallic=0.2), 0.045)
-    shapes.plate((0, middle + 0.02, 0), (LENGTH - 0.2, DEPTH - 0.2, 0.012), 0.12, paints.navy, 0.005)
+    shapes.plate((0, middle, -0.06), (LENGTH, DEPTH, 0.12), 0.2, studio.material("6C84A8", 0.34, metallic=0.25, coat=0.5), 0.045)
+    shapes.plate((0, middle + 0.02, 0), (LENGTH - 0.2, DEPTH - 0.2, 0.012), 0.12, kit.matt("2B3D5E"), 0.005)
     shapes.plate((0, middle + 0.02, -HEIGHT / 2 - 0.02), (LENGTH - 0.06, DEPTH - 0.04, HEIGHT - 0.04), 0.18,
-                 paints.slate, 0.02)
+                 kit.lacquer("3C5480"), 0.02)
     shapes.plate((0, middle, 0.05 - HEIGHT), (LENGTH, DEPTH, 0.1), 0.2, paints.rubber, 0.035)
 
 
@@ -46,7 +46,7 @@ def main():
         shapes.box((u, FRONT + 0.17, 0.006), (1.04, 0.14, 0.012), kit.hazard_paint(0.1), 0.004)
     kit.ground(-HEIGHT, paints)
     kit.frame(VIEW_CENTRE, VIEW_SIZE, PIXELS)
-    pictures.save_sprite(pictures.with_shadow(kit.photograph(), (0, 14), 9, 0.8),
+    pictures.save_sprite(pictures.with_shadow(kit.photograph(96), (0, 14), 9, 0.8),
                          "ProductionArt/V9/Machine/Platform/QXR_ReceiverServicePlinth_Grounded_v9", mipmaps=True)
 
 

@@ -21,18 +21,18 @@ def gear(radius, surface, teeth=8):
 
 def board(paints):
     """A speech bubble that points down at the receiver, with a medallion on top."""
-    shapes.plate((0, -0.22, -0.08), (1.84, 0.92, 0.16), 0.27, paints.yellow, 0.07)
+    shapes.plate((0, -0.22, -0.08), (1.84, 0.92, 0.16), 0.27, paints.yellow, 0.078)
     shapes.plate((0, -0.63, -0.09), (0.42, 0.42, 0.15), 0.07, paints.yellow, 0.06, (0, 0, 45))
-    shapes.plate((0, CAPTION_Y, 0), (1.6, 0.44, 0.05), 0.16, studio.material("FFF8E8", 0.5), 0.022)
+    shapes.plate((0, CAPTION_Y, 0), (1.6, 0.44, 0.05), 0.16, kit.matt("FBF1DC"), 0.022)
     shapes.cylinder((0, 0.42, -0.04), 0.5, 0.2, paints.yellow, 0.06)
-    shapes.cylinder((0, 0.42, 0.05), 0.42, 0.04, studio.material("182238", 0.6), 0.012)
+    shapes.cylinder((0, 0.42, 0.05), 0.42, 0.04, kit.matt("1C2A48"), 0.012)
     for side in BOTH:
         shapes.cylinder((side * 0.68, 0.05, 0), 0.085, 0.04, paints.navy, 0.012)
-        shapes.ball((side * 0.68, 0.05, 0.01), 0.06, studio.lamp("FF7A3A", 1.5))
+        shapes.ball((side * 0.68, 0.05, 0.01), 0.06, studio.lamp("FF5A2A", 1.2))
 
 
 def crossed_tools(paints):
-    shapes.group(kit.screwdriver(paints.red, paints), (0.01, 0.41, 0.1), (0, 0, 45), 1.15)
+    shapes.group(kit.screwdriver(paints.red, paints), (0, 0.42, 0.1), (0, 0, 45), 1.22)
     shapes.group(kit.wrench(paints.ivory), (0.02, 0.44, 0.13), (0, 0, -45), 0.68)
 
 

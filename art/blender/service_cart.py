@@ -21,9 +21,9 @@ LENGTH, WIDTH, HEIGHT = 2.96, 1.54, 0.46
 MIDDLE = Vector((-LENGTH / 2, WIDTH / 2, 0))
 RAIL_RADIUS = 0.036
 RAIL_HEIGHT = 0.2
-SIDE_RAIL = [(78, 262), (78, 215), (78, 188), (106, 201), (780, 489), (808, 501), (832, 524), (846, 570), (850, 600)]
+SIDE_RAIL = [(82, 268), (80, 215), (78, 188), (106, 201), (780, 489), (808, 501), (832, 524), (842, 570), (842, 608)]
 SIDE_POSTS = [((265, 272), (265, 350)), ((544, 390), (544, 480))]
-END_RAIL = [(884, 590), (892, 555), (910, 488), (945, 465), (975, 451), (1240, 332), (1272, 318), (1274, 350),
+END_RAIL = [(884, 594), (892, 555), (910, 490), (945, 467), (975, 453), (1240, 332), (1272, 318), (1274, 350),
             (1274, 450)]
 HUBS = [(154, 494), (676, 767)]
 TYRE_RADIUS = 0.29
@@ -42,22 +42,23 @@ def ring(inset, z):
             for x, y in shapes.rounded_rectangle(LENGTH - 2 * inset, WIDTH - 2 * inset, 0.12 - inset)]
 
 
-def hoop(profile, surface):
+def band(profile, surface):
     """A profile of (inset, z), drawn all round the tub."""
     return shapes.loft([ring(*station) for station in profile], surface, capped=False)
 
 
 def tub(paints):
-    hoop([(0, 0), (0, -HEIGHT)], paints.yellow)
-    hoop(shapes.eased([(0, -0.09), (-0.035, -0.08), (-0.035, 0.01), (0.06, 0.01), (0.06, -0.06)]), paints.yellow)
-    hoop([(0.055, -0.03), (0.055, -HEIGHT)], paints.slate)
-    hoop(shapes.eased([(0, 0.03 - HEIGHT), (-0.05, 0.03 - HEIGHT), (-0.05, -0.13 - HEIGHT), (0.1, -0.13 - HEIGHT)]),
+    lining = kit.lacquer("3C5480")
+    band([(0, 0), (0, -HEIGHT)], paints.yellow)
+    band(shapes.eased([(0, -0.09), (-0.035, -0.08), (-0.035, 0.01), (0.06, 0.01), (0.06, -0.06)]), paints.yellow)
+    band([(0.055, -0.03), (0.055, -HEIGHT)], lining)
+    band(shapes.eased([(0, 0.03 - HEIGHT), (-0.05, 0.03 - HEIGHT), (-0.05, -0.13 - HEIGHT), (0.1, -0.13 - HEIGHT)]),
          paints.navy)
     shapes.box(MIDDLE + Vector((0, 0, -HEIGHT - 0.1)), (LENGTH - 0.16, WIDTH - 0.16, 0.3), paints.rubber, 0.05)
     for plank in range(6):
-        shapes.box((MIDDLE.x, 0.18 + plank * 0.236, 0.08 - HEIGHT), (LENGTH - 0.14, 0.22, 0.04), paints.slate, 0.015)
+        shapes.box((MIDDLE.x, 0.18 + plank * 0.236, 0.08 - HEIGHT), (LENGTH - 0.14, 0.22, 0.04), lining, 0.015)
     for step in range(1, 8):
-        shapes.box((-LENGTH * step / 8, WIDTH - 0.06, -0.24), (0.07, 0.05, 0.36), paints.slate, 0.02)
+        shapes.box((-LENGTH * step / 8, WIDTH - 0.06, -0.24), (0.07, 0.05, 0.36), lining, 0.02)
 
 
 def side_markings(paints):
@@ -82,7 +83,7 @@ def nose(paints):
 
 
 def near_rails(paints):
-    shapes.tube(shapes.eased([seen_at(pixel, 1, 0.02) for pixel in SIDE_RAIL]), RAIL_RADIUS, paints.steel, (0, 1, 0))
+    shapes.tube(shapes.eased([seen_at(pixel, 1, 0.03) for pixel in SIDE_RAIL]), RAIL_RADIUS, paints.steel, (0, 1, 0))
     shapes.tube(shapes.eased([seen_at(pixel, 0, -0.02) for pixel in END_RAIL]), RAIL_RADIUS * 1.1, paints.steel,
                 (1, 0, 0))
     for post in SIDE_POSTS:
@@ -103,7 +104,7 @@ def beacon_post(paints):
     foot = seen_at((1243, 470), 0, -0.03)
     shapes.box(foot + Vector((0, 0, 0.17)), (0.13, 0.27, 0.4), paints.yellow, 0.04)
     shapes.cylinder(foot + Vector((0, 0, 0.41)), 0.105, 0.09, paints.navy, 0.02)
-    shapes.cylinder(foot + Vector((0, 0, 0.53)), 0.085, 0.2, studio.lamp("FF8A2B", 1.5), 0.07)
+    shapes.cylinder(foot + Vector((0, 0, 0.53)), 0.085, 0.2, studio.lamp("FF6A1E", 1.3), 0.07)
     for z, colour in ((0.25, "7CF2C8"), (0.12, "FFE9BE")):
         shapes.cylinder(foot + Vector((0.06, 0, z)), 0.05, 0.03, paints.navy, 0.01, (0, 90, 0))
         shapes.cylinder(foot + Vector((0.07, 0, z)), 0.03, 0.03, studio.lamp(colour, 1.2), 0.01, (0, 90, 0))
@@ -112,21 +113,20 @@ def beacon_post(paints):
 def wheel(hub, paints):
     """`hub` is the middle of its outer face."""
     arch = [(x, y, -0.08) for x, y in shapes.circle(TYRE_RADIUS + 0.06, 48)[1:24]]
-    parts = [shapes.cylinder((0, 0, -0.11), TYRE_RADIUS, 0.2, studio.material("232B38", 0.55), 0.075),
+    parts = [shapes.cylinder((0, 0, -0.11), TYRE_RADIUS, 0.2, studio.material("2B3444", 0.45), 0.075),
              shapes.cylinder((0, 0, -0.02), 0.175, 0.04, paints.yellow, 0.015),
              shapes.cylinder((0, 0, -0.01), 0.125, 0.04, paints.ivory, 0.018),
              shapes.cylinder((0, 0, 0), 0.03, 0.03, paints.slate, 0.01),
-             shapes.sweep(arch, shapes.rounded_rectangle(0.06, 0.22, 0.028), paints.navy)]
+             shapes.sweep(arch, shapes.rounded_rectangle(0.06, 0.22, 0.028), paints.yellow)]
     shapes.group(parts, hub, (90, 0, 0))
 
 
 def drawbar(paints):
     eye = Vector((1.2, MIDDLE.y, -HEIGHT - 0.26))
     for side in kit.BOTH:
-        shapes.tube([(-0.1, MIDDLE.y + side * 0.4, eye.z), eye - Vector((0.35, 0, 0))], 0.05, paints.slate)
+        shapes.tube([(-0.1, MIDDLE.y + side * 0.4, eye.z), eye - Vector((0.35, 0, 0))], 0.05, paints.steel)
     shapes.box(eye - Vector((0.32, 0, 0)), (0.36, 0.2, 0.14), paints.yellow, 0.05)
-    loop = [eye + Vector((x, y, 0)) for x, y in shapes.circle(0.14)]
-    shapes.tube(loop + loop[:2], 0.045, paints.steel)
+    shapes.hoop([eye + Vector((x, y, 0)) for x, y in shapes.circle(0.14)], shapes.circle(0.045, 16), paints.steel)
 
 
 def main():
@@ -134,12 +134,10 @@ def main():
     for build in (tub, side_markings, nose, near_rails, far_rails, beacon_post, drawbar):
         build(paints)
     for pixel in HUBS:
-        hub = seen_at(pixel, 1, -0.17)
-        wheel(hub, paints)
-    wheel(hub + Vector((0, WIDTH + 0.1, 0)), paints)
+        wheel(seen_at(pixel, 1, -0.17), paints)
     studio.sun(UP.cross(RIGHT), "FFEBD0", 0.7, 40)
     studio.camera(seen_at([count / 2 for count in PIXELS], 2, 0), VIEW_SIZE, PIXELS, PITCH, YAW)
-    pictures.save_sprite(kit.photograph(48, glow=24), "ProductionArt/V3/Service/QXR_ServiceBaggageCart_v3",
+    pictures.save_sprite(kit.photograph(96, glow=24), "ProductionArt/V3/Service/QXR_ServiceBaggageCart_v3",
                          mipmaps=True)
 
 

@@ -22,6 +22,7 @@ FRONT_WALL_ROWS = (660, 740)  # the front picture fades in over these
 DOCKS_U = (-2.88, -0.96, 0.96, 2.88)
 DOCK_V = -0.864
 EMBLEM = studio.view_point(0, -4.6)
+EMBLEM_RADIUS = 2.08
 FOLDER = "ProductionArt/V9/Machine/Platform"
 
 
@@ -77,77 +78,79 @@ def band(outline, profile, surface):
 
 
 def rim(outline, paints):
-    lip = shapes.eased([(-0.09, CREST - 0.1, 0), (-0.09, CREST + 0.03, 0), (0, CREST + 0.04, 0.3),
-                        (0.04, CREST + 0.04, 0.8), (0.13, CREST + 0.03, 1), (0.13, CREST - 0.13, 1),
-                        (0.05, CREST - 0.14, 1)])
+    lip = shapes.eased([(-0.11, CREST - 0.14, 0), (-0.11, CREST + 0.03, 0), (0, CREST + 0.08, 0.3),
+                        (0.04, CREST + 0.07, 0.7), (0.13, CREST + 0.02, 1), (0.13, CREST - 0.15, 1),
+                        (0.05, CREST - 0.16, 1)])
     bumper = shapes.eased([(0.06, -0.38, 1), (0.15, -0.38, 1.2), (0.15, HALL_FLOOR, 1.2), (0.05, HALL_FLOOR, 1)])
-    parts = [band(outline, lip, studio.material("9DAFC4", 0.32, metallic=0.25, coat=0.4)),
+    parts = [band(outline, lip, studio.material("6F88B2", 0.3, metallic=0.35, coat=0.8)),
+             shapes.hoop(outline.rim_ring(0.01, CREST + 0.062, 0.45), shapes.circle(0.022, 12), paints.brass),
              band(outline, [(0.05, CREST - 0.1, 1), (0.07, HALL_FLOOR, 1.1)], paints.ink),
              band(outline, bumper, paints.rubber)]
-    for middle in range(120, Outline.COUNT - 119, 24):
+    for middle in range(168, Outline.COUNT - 167, 24):
         parts += wall_panel(outline, middle, paints)
     return parts
 
 
 def wall_panel(outline, middle, paints):
-    """A plate of the outer wall with its lamp, and the stud on the lip above it."""
+    """A plate of the outer wall with its lamp."""
     def stretch(reach, out, z):
         return [outline.rim_point(index, out, z) for index in range(middle - reach, middle + reach + 1)]
 
-    plate = shapes.sweep(stretch(11, 0.09, -0.08), shapes.rounded_rectangle(0.09, 0.56, 0.04), paints.slate)
-    return [plate, shapes.tube(stretch(5, 0.12, -0.1), 0.065, paints.ink),
-            shapes.tube(stretch(4, 0.16, -0.08), 0.034, paints.warm_lamp),
-            shapes.cylinder(outline.rim_point(middle + 12, 0.02, CREST + 0.04, 0.5), 0.036, 0.02, paints.slate, 0.008)]
+    plate = shapes.sweep(stretch(11, 0.09, -0.08), shapes.rounded_rectangle(0.09, 0.56, 0.04),
+                         kit.lacquer("3C5480"))
+    return [plate, shapes.tube(stretch(5, 0.09, -0.1), 0.075, paints.ink),
+            shapes.tube(stretch(4, 0.142, -0.08), 0.034, paints.warm_lamp)]
 
 
 def slope(outline, paints, plate_span=12):
     """The sloping side, clad in plates like a carousel's, with a line of light at its foot."""
     shapes.loft([outline.basin_ring(0, CREST - 0.04), outline.basin_ring(FLOOR_INSET, -0.04)], paints.ink, capped=False)
-    cladding = studio.material("4E627C", 0.38, metallic=0.3)
+    cladding = kit.matt("2A3B60")
     for start in range(plate_span // 2, Outline.COUNT, plate_span):
         sections = [[outline.basin_point(index, inset, z) for inset, z in
                      ((0, CREST - 0.02), (FLOOR_INSET, 0), (FLOOR_INSET, -0.1), (0, CREST - 0.12))]
                     for index in range(start, start + plate_span + 1)]
         shapes.rounded(shapes.loft(sections, cladding), 0.022, 3)
-    foot = outline.basin_ring(FLOOR_INSET + 0.003, 0)
-    shapes.tube(foot + foot[:1], 0.04, paints.rubber)
+    shapes.hoop(outline.basin_ring(FLOOR_INSET, 0), shapes.circle(0.06, 12), paints.rubber)
+    shapes.hoop(outline.basin_ring(FLOOR_INSET + 0.012, 0.03), shapes.circle(0.016, 8), studio.lamp("FFB65E", 1.6))
 
 
-def floor(outline, paints):
-    shapes.prism([point[:2] for point in outline.basin_ring(FLOOR_INSET / 2, 0)], -0.2, 0,
-                 studio.material("2C3B50", 0.55))
-    inlay, groove = studio.material("43566E", 0.5), studio.material("1E2A3C", 0.7)
-    border = outline.basin_ring(0.2, 0)
-    for start in range(2, Outline.COUNT, 8):
-        shapes.sweep(border[start:start + 5], shapes.rounded_rectangle(0.05, 0.008, 0.003, 1),
-                     studio.material("A98B52", 0.55))
-    emblem(inlay, groove)
-    for index in range(20, Outline.COUNT, 40):
-        if abs(outline.outward(index).y - 1) > 0.05:  # the rear edge belongs to the docks
-            spot = outline.basin_point(index, 0.145, 0)
-            shapes.cylinder(spot, 0.085, 0.03, paints.slate, 0.012)
-            shapes.cylinder(spot, 0.05, 0.04, paints.warm_lamp, 0.01)
+def floor_plate(outline, indices, surface, seam):
+    """One plate of the fan around the emblem."""
+    edge = [outline.basin_point(index, FLOOR_INSET - 0.01, 0) for index in indices]
+    shapes.prism([point[:2] for point in (EMBLEM, *edge)], -0.1, 0, surface)
+    shapes.sweep([EMBLEM, edge[0]], shapes.rounded_rectangle(0.03, 0.004, 0.001, 1), seam)
 
 
-def emblem(inlay, groove):
+def floor(outline, plate_span=20):
+    tones, seam = [kit.matt(colour) for colour in ("243250", "273655")], kit.matt("1A2742")
+    for count, start in enumerate(range(0, Outline.COUNT, plate_span)):
+        floor_plate(outline, range(start, start + plate_span + 1), tones[count % 2], seam)
+    emblem()
+
+
+def emblem():
     """An airliner in a compass ring, which the player uncovers by clearing the heap."""
     def hoop(radius, width, surface):
-        points = [(x, y, 0) for x, y in shapes.circle(radius, 128)]
-        return shapes.sweep(points + points[:2], shapes.rounded_rectangle(width, 0.012, 0.004, 1), surface)
+        return shapes.hoop([(x, y, 0) for x, y in shapes.circle(radius, 128)],
+                           shapes.rounded_rectangle(width, 0.04, 0.016, 3), surface)
 
-    parts = [shapes.prism(shapes.circle(1.62, 128), 0, 0.003, studio.material("27354A", 0.55)),
-             hoop(1.62, 0.06, inlay), hoop(2.1, 0.03, groove),
-             shapes.placed(shapes.prism([(x * 1.15, y * 1.15) for x, y in kit.AIRLINER], 0, 0.02, inlay, 0.012),
+    gilt, inlay = studio.material("7E6C4C", 0.42, metallic=0.3), studio.material("4B638C", 0.45)
+    parts = [shapes.prism(shapes.circle(EMBLEM_RADIUS, 128), -0.1, 0.005, kit.matt("1C2A48")),
+             hoop(1.55, 0.04, inlay), hoop(EMBLEM_RADIUS + 0.14, 0.03, inlay), hoop(EMBLEM_RADIUS, 0.07, gilt),
+             shapes.placed(shapes.prism([(x * 1.2, y * 1.2) for x, y in kit.AIRLINER], -0.03, 0.04, gilt, 0.03),
                            (0, 0, 0), (0, 0, -40))]
-    for tick, (x, y) in enumerate(shapes.circle(1.86, 48)):
-        length = 0.28 if tick % 6 == 0 else 0.11
-        parts.append(shapes.box((x, y, 0), (length, 0.035, 0.01), inlay, 0, (0, 0, tick * 360 / 48)))
+    for tick, (x, y) in enumerate(shapes.circle(1.8, 48)):
+        length, surface = (0.26, gilt) if tick % 6 == 0 else (0.11, inlay)
+        parts.append(shapes.box((x, y, 0), (length, 0.04, 0.02), surface, 0.008, (0, 0, tick * 360 / 48)))
     shapes.group(parts, EMBLEM)
 
 
-def dock_socket(u, paints):
+def dock_socket(u, colour, paints):
     """The bed that a lane's foot sits in; it shows whole only where the lane is missing."""
-    parts = [shapes.plate((0, 0.16, -0.25), (1.44, 0.92, 0.5), 0.2, paints.slate, 0.04),
+    parts = [shapes.plate((0, 0.16, -0.25), (1.4, 0.92, 0.5), 0.2, kit.lacquer("3C5480"), 0.06),
+             shapes.box((0, -0.3, -0.2), (0.62, 0.03, 0.15), paints.ink, 0.012),
+             shapes.box((0, -0.31, -0.19), (0.52, 0.03, 0.07), studio.lamp(kit.LANE_LIGHTS[colour], 1.1), 0.012),
              shapes.plate((0, 0.2, 0), (1.16, 0.62, 0.012), 0.12, paints.ink, 0.004),
              shapes.box((0, -0.2, 0), (1.04, 0.1, 0.012), kit.hazard_paint(0.1), 0.004)]
     for side in BOTH:
@@ -161,14 +164,14 @@ def main():
     outline = Outline()
     wall = rim(outline, paints)
     slope(outline, paints)
-    floor(outline, paints)
-    for u in DOCKS_U:
-        dock_socket(u, paints)
+    floor(outline)
+    for u, colour in zip(DOCKS_U, kit.LANE_COLOURS):
+        dock_socket(u, colour, paints)
     kit.ground(HALL_FLOOR, paints)
-    studio.point_light(EMBLEM + Vector((0.4, -0.3, 3.6)), "FFD691", 260, radius=1)
+    studio.point_light(EMBLEM + Vector((0.4, -0.3, 3.6)), "FFEBD0", 330, radius=1)
     kit.frame(VIEW_CENTRE, VIEW_SIZE, PIXELS)
 
-    shell = kit.photograph(64, glow=12)
+    shell = kit.photograph(160, glow=16)
     front = kit.coverage(wall) * pictures.smooth_step(np.indices(PIXELS[::-1])[0], *FRONT_WALL_ROWS)
     pictures.save_sprite(pictures.with_shadow(shell, (0, 20), 18, 0.75), f"{FOLDER}/QXR_SortingPlatform_BackShell_v9",
                          mipmaps=True)

@@ -21,8 +21,8 @@ def tray(height, outside, inside):
 
 
 def open_case(paints):
-    lid = tray(0.1, paints.yellow, paints.navy)
-    lid.append(shapes.group(kit.wrench(paints.steel), (0, 0, 0.065), (0, 0, -76), 0.72))
+    lid = tray(0.1, paints.yellow, kit.matt("1C2A48"))
+    lid.append(shapes.group(kit.wrench(studio.material("C9D5E4", 0.3, metallic=0.3)), (0, 0, 0.065), (0, 0, -76), 0.72))
     parts = [*tray(HEIGHT, paints.yellow, paints.rubber), shapes.group(lid, (0, 0.42, 0.55), (58, 0, 0)),
              shapes.group(kit.screwdriver(paints.red, paints), (-0.16, 0.06, 0.33), (-14, 0, -68)),
              shapes.group(kit.screwdriver(kit.lacquer("3E8FF2"), paints), (-0.18, -0.11, 0.29), (-8, 0, -97)),

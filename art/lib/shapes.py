@@ -112,6 +112,17 @@ def tube(path, radius, surface, side=(0, 0, 1)):
     return sweep(path, circle(radius, 16), surface, side)
 
 
+def hoop(loop, section, surface):
+    """A section of (across, up) points drawn all round a closed, level loop."""
+    loop = [Vector(point) for point in loop]
+    up = Vector((0, 0, 1))
+    sides = [up.cross(loop[(i + 1) % len(loop)] - loop[i - 1]).normalized() for i in range(len(loop))]
+    rings = [[point + side * across + up * rise for point, side in zip(loop, sides)] for across, rise in section]
+    shape = loft(rings + rings[:1], surface, capped=False)
+    shape.modifiers.new("Seam", "WELD")
+    return shape
+
+
 def eased(path, rounds=3, closed=False):
     """The path with its corners cut, `rounds` times over."""
     points = [Vector(point) for point in path]
