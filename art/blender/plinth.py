@@ -19,7 +19,8 @@ LENGTH = 8.5
 
 def body(paints):
     middle = FRONT + DEPTH / 2
-    shapes.plate((0, middle, -0.06), (LENGTH, DEPTH, 0.12), 0.2, studio.material("6C84A8", 0.34, metallic=0.25, coat=0.5), 0.045)
+    coping = studio.material("6C84A8", 0.34, metallic=0.25, coat=0.5)
+    shapes.plate((0, middle, -0.06), (LENGTH, DEPTH, 0.12), 0.2, coping, 0.045)
     shapes.plate((0, middle + 0.02, 0), (LENGTH - 0.2, DEPTH - 0.2, 0.012), 0.12, kit.matt("2B3D5E"), 0.005)
     shapes.plate((0, middle + 0.02, -HEIGHT / 2 - 0.02), (LENGTH - 0.06, DEPTH - 0.04, HEIGHT - 0.04), 0.18,
                  kit.lacquer("3C5480"), 0.02)
