@@ -24,8 +24,8 @@ def board(paints):
     shapes.plate((0, -0.22, -0.08), (1.84, 0.92, 0.16), 0.27, paints.yellow, 0.078)
     shapes.plate((0, -0.63, -0.09), (0.42, 0.42, 0.15), 0.07, paints.yellow, 0.06, (0, 0, 45))
     shapes.plate((0, CAPTION_Y, 0), (1.6, 0.44, 0.05), 0.16, kit.matt("FBF1DC"), 0.022)
-    shapes.cylinder((0, 0.42, -0.04), 0.5, 0.2, paints.yellow, 0.06)
-    shapes.cylinder((0, 0.42, 0.05), 0.42, 0.04, kit.matt("1C2A48"), 0.012)
+    shapes.placed(shapes.prism(shapes.circle(0.5, 96), -0.14, 0.06, paints.yellow, 0.06), (0, 0.42, 0))
+    shapes.placed(shapes.prism(shapes.circle(0.42, 96), 0, 0.07, kit.matt("1C2A48"), 0.012), (0, 0.42, 0))
     for side in BOTH:
         shapes.cylinder((side * 0.68, 0.05, 0), 0.085, 0.04, paints.navy, 0.012)
         shapes.ball((side * 0.68, 0.05, 0.01), 0.06, studio.lamp("FF5A2A", 1.2))
