@@ -31,8 +31,8 @@ def low_wall():
     """Panels under a ledge, washed by a hidden strip of light."""
     panel = studio.material("3A4C70")
     shapes.box((0, WALL + 0.15, SILL / 2), (12, 0.2, SILL), studio.material("10192F"))
-    for x in range(-3, 4):
-        shapes.box((x * 1.86, WALL + 0.05, SILL / 2), (1.82, 0.1, SILL - 0.08), panel, 0.03)
+    for x in range(-3, 3):
+        shapes.box(((x + 0.5) * 1.86, WALL + 0.05, SILL / 2), (1.84, 0.1, SILL - 0.08), panel, 0.03)
     shapes.box((0, WALL + 0.04, SILL), (12, 0.34, 0.2), studio.material("53678C", 0.3, coat=0.5), 0.08)
     unmirrored(shapes.box((0, WALL - 0.12, SILL - 0.12), (12, 0.02, 0.02), glowing(WARM_LIGHT, 1.1), 0))
     strip_light((0, WALL - 0.2, SILL - 0.14), 12, AMBER, 70, tilt=20)

@@ -71,8 +71,8 @@ def bench():
     parts += [shapes.tube(shapes.eased([(x, -0.17, 0.22), (x, -0.19, 0.42), (x, 0.2, 0.42)]), 0.012, brass(), side=(1, 0, 0))
               for x in (-0.21, 0.21, 0.63)]
     parts.append(shapes.box((0, 0, 0.215), (1.34, 0.42, 0.035), studio.material("1E2A44"), 0.015))
-    parts += [shapes.cylinder((x, y, 0.1), 0.016, 0.2, brass()) for x in (-0.58, 0.58) for y in (-0.16, 0.16)]
-    shapes.group(parts, (-1.22, 4.85, 0), (0, 0, 14), 0.72)
+    parts += [shapes.cylinder((x, y, 0.1), 0.022, 0.2, brass()) for x in (-0.42, 0.42) for y in (-0.16, 0.16)]
+    shapes.group(parts, (-1.27, 5.05, 0), (0, 0, 14), 0.72)
 
 
 def luggage():
@@ -86,10 +86,10 @@ def luggage():
 
 def lights():
     studio.ambient("6078B8", 0.5)
-    spot_light((1.5, 2.0, 2.4), (0, 4.15, 0.3), "FFEBD0", 520, 42, 0.4)
-    spot_light((-2.2, 2.4, 1.4), (0, 4.1, 0.4), "9FC0FF", 150, 42, 0.5)
-    spot_light((0, 4.9, 3.2), (0, 4.1, 0), WARM_LIGHT, 620, 46, 0.3).visible_glossy = False
-    spot_light((0, 2.5, 2.2), (0, WALL, 3.4), "FFEBD0", 260, 95, 0.6)
+    spot_light((2.1, 2.5, 2.2), (0, 4.15, 0.3), "FFEBD0", 480, 46, 0.4)
+    spot_light((-2.2, 2.4, 1.4), (0, 4.1, 0.4), "9FC0FF", 95, 42, 0.5)
+    spot_light((0, 4.9, 3.2), (0, 4.1, 0), WARM_LIGHT, 470, 46, 0.3).visible_glossy = False
+    spot_light((0, 2.5, 2.4), (0, WALL, 3.6), "FFEBD0", 260, 88, 0.6)
 
 
 def build():

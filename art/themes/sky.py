@@ -61,7 +61,8 @@ def paint_aurora(canvas, hem, height, strength, seed):
 def _aurora_ray(rise):
     """A ray's light by height above the hem: sharp and green below, fading to violet at 1."""
     colours = ramp({0: "7DFFC0", 0.14: "2EF0A0", 0.42: "1FB5C0", 0.75: "8A62F0", 1.2: "B050E0"}, rise)
-    return colours * (smoothstep(-0.07, 0.03, rise) * np.exp(-3.0 * np.maximum(rise, 0)))[:, None]
+    hem = 0.8 * smoothstep(-0.09, 0.05, rise) + 0.2 * smoothstep(-0.4, 0.05, rise)
+    return colours * (hem * np.exp(-3.0 * np.maximum(rise, 0)))[:, None]
 
 
 def paint_searchlight(canvas, x, lean, colour):

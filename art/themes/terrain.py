@@ -48,8 +48,8 @@ def paint_snowy_ridge(canvas, peaks, haze, seed):
     heights = (mass + crags * (3 + 0.07 * mass)) * smoothstep(0, 130, depth)
     steepness = np.hypot(*np.gradient(gaussian_filter(heights, 1.2)))
     snow = smoothstep(1.5, 1.15, steepness)
-    colours = _shaded(heights, snow, rock=("16304E", "3A5C7C"), snow_tones=("2F5890", "C4F0F2"))
-    _paint_relief(canvas, heights, colours, haze, haze_height=70)
+    colours = _shaded(heights, snow, rock=("16304E", "3A5C7C"), snow_tones=("254A84", "A4D4E6"))
+    _paint_relief(canvas, heights, colours, haze, haze_height=115)
 
 
 def _shaded(heights, snow, rock, snow_tones):

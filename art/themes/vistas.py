@@ -19,7 +19,7 @@ def paint_classic(canvas):
     sky.paint_clouds(canvas, banks, shade="2A3C7C", lit="8C9CD8", light_step=-9, seed=20)
     landmarks.paint_departure(canvas, 430, 790)
     terrain.paint_hills(canvas, 58, 420, gradient({1160: "35488A", HORIZON: "7470A4"}), seed=3)
-    terrain.paint_hills(canvas, 34, 260, gradient({1195: "283A78", HORIZON: "54589A"}), seed=11)
+    terrain.paint_hills(canvas, 26, 260, gradient({1195: "283A78", HORIZON: "54589A"}), seed=13)
     town = District("2C3A72", "8A78A0", WARM_WINDOWS, (4, 5), 0.8)
     paint_district(canvas, town, {0: 20, 330: 30, 480: 74, 620: 50, 720: 20, 1080: 26}, (14, 26), seed=2)
     terrain.paint_treeline(canvas, light("16224A"), seed=4)
@@ -71,9 +71,9 @@ def paint_iceland(canvas):
     canvas.cover(gradient({0: "040C1E", 600: "081A38", 950: "0E3254", 1150: "1A5A70", HORIZON: "3A8890"}))
     sky.paint_stars(canvas, 900, seed=4)
     sky.paint_aurora(canvas, [(-80, 760), (300, 880), (560, 830), (800, 740), (1160, 800)], 230, 0.26, seed=3)
-    sky.paint_aurora(canvas, [(-80, 1030), (330, 1070), (560, 1000), (620, 960), (880, 1020), (1160, 900)], 270, 0.62, seed=8)
+    sky.paint_aurora(canvas, [(-80, 1030), (330, 1070), (560, 1020), (740, 980), (930, 975), (1160, 900)], 270, 0.62, seed=8)
     peaks = [(60, 300, 165), (250, 330, 205), (420, 290, 135), (600, 340, 150), (790, 300, 190), (1010, 320, 175)]
-    terrain.paint_snowy_ridge(canvas, peaks, haze="2E6484", seed=14)
+    terrain.paint_snowy_ridge(canvas, peaks, haze="1F4C74", seed=14)
     landmarks.paint_basalt_church(canvas, 500, 150)
     for cottage in VILLAGE:
         landmarks.paint_cottage(canvas, *cottage)
