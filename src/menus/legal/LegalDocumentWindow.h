@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/Rect.h"
+#include "menus/controls/TapTargets.h"
 
 #include <string>
+#include <vector>
 
 namespace ostravel {
 
+class Image;
 class SceneObject;
+class TextLabel;
 
 /// Shows the privacy policy or the advertising consent page by page, without any network. Its objects belong to the
 /// host's canvas, and it must live as long as they do.
@@ -27,10 +32,33 @@ public:
     bool PointerDown(Vec2 point, Vec2 size);
 
     bool Visible() const;
-    int PageCount() const;
-    int CurrentPage() const;
+    int PageCount() const { return static_cast<int>(pages.size()); }
+    /// From 0.
+    int CurrentPage() const { return page; }
     const std::string& DisplayedText() const;
+    /// In canvas units.
     Rect BodyRect() const;
+
+private:
+    void BuildCard();
+    void BuildText();
+    void BuildButtons();
+    Image& AddButton(std::string_view key, Rect area, int font, TapTargets::Action action);
+
+    void Reload();
+    void RefreshDocument();
+    void Paginate();
+    void Paint();
+
+    Handle<SceneObject> root;
+    Handle<TextLabel> heading, body, position, version;
+    Handle<Image> previous, next, mail;
+    TapTargets hits;
+    std::vector<std::string> pages;
+    int page = 0;
+    Vec2 measuredSize; // of the body, when the pages were cut
+    std::string document;
+    bool isConsent = false;
 };
 
 } // namespace ostravel

@@ -2,12 +2,19 @@
 
 #include "engine/core/Rect.h"
 #include "engine/core/Tracked.h"
+#include "menus/controls/WindowFade.h"
 
 #include <functional>
+#include <memory>
 
 namespace ostravel {
 
-class SceneObject;
+class AuthorPage;
+class LegalDocumentWindow;
+class PrivacyPage;
+class SettingsPage;
+class StatisticsPage;
+class TerminalPage;
 
 /// The settings window, with its statistics, author and privacy pages. Its objects belong to the host's canvas, and
 /// it must live as long as they do. Points and sizes are screen pixels from the bottom left.
@@ -27,7 +34,7 @@ public:
     };
 
     /// Builds it hidden. An interactive window gets its taps from the canvas; for any other the host passes them on.
-    TerminalWindow(SceneObject& parent, Host host, bool interactive);
+    TerminalWindow(SceneObject& parent, Host callbacks, bool interactive);
     ~TerminalWindow() override;
 
     void Show(Page page);
@@ -38,8 +45,8 @@ public:
     /// Every frame, shown or not.
     void Tick();
 
-    bool Visible() const;
-    Page CurrentPage() const;
+    bool Visible() const { return root && root->IsActiveSelf(); }
+    Page CurrentPage() const { return currentPage; }
     bool DocumentVisible() const;
 
     // Each answers whether the window took the event, as it does whenever it is visible.
@@ -54,6 +61,22 @@ public:
     /// Where a slider takes presses, in fractions of the screen; 0 is effects, 1 music.
     static Rect VolumeArea(int index);
     static Vec2 VolumeScreenPoint(int index, float level, Vec2 size);
+
+private:
+    void BuildCard(bool interactive);
+    void Back();
+    TerminalPage& PageOf(Page page) const;
+
+    Host host;
+    Handle<SceneObject> root;
+    WindowFade fade;
+    std::unique_ptr<SettingsPage> settings;
+    std::unique_ptr<StatisticsPage> stats;
+    std::unique_ptr<AuthorPage> author;
+    std::unique_ptr<PrivacyPage> privacy;
+    std::unique_ptr<LegalDocumentWindow> documents;
+    Page currentPage = Page::Settings;
+    Page backPage = Page::Settings; // the one it was opened on; from any other than Settings, Back closes it
 };
 
 } // namespace ostravel

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/Rect.h"
+#include "menus/controls/WindowFade.h"
 
 #include <functional>
 #include <string>
 
 namespace ostravel {
 
-class SceneObject;
+class TextLabel;
+class TourPointerGraphic;
+class UiRect;
 
 /// The four cards that teach the game. The host passes presses on, and decides what Next and Close do. Its objects
 /// belong to the host's canvas, and it must live as long as they do.
@@ -42,10 +46,28 @@ public:
     Vec2 NextScreenPoint(Vec2 size) const;
     Vec2 CloseScreenPoint(Vec2 size) const;
 
-    bool Visible() const;
-    int Step() const;
-    bool UsesIllustration() const;
+    bool Visible() const { return root && root->IsActiveSelf(); }
+    int Step() const { return step; }
+    bool UsesIllustration() const { return Visible() && illustration->IsActiveSelf(); }
     const std::string& BodyText() const;
+
+private:
+    void BuildCard();
+    void BuildButtons();
+    void BuildIllustration();
+    void Paint();
+    void Layout();
+
+    Handle<SceneObject> root, illustration;
+    WindowFade fade;
+    Handle<UiRect> safeRoot, card;
+    Handle<TextLabel> heading, body, progress, nextText;
+    Handle<TourPointerGraphic> pointer;
+    std::function<void()> next, close;
+    Rect safeArea{0, 0, 1, 1};
+    Rect cardArea; // in fractions of the safe area
+    HeapState heap;
+    int step = 0;
 };
 
 } // namespace ostravel
