@@ -13,12 +13,12 @@ namespace {
 
 using Stored = RidazorAppearancePreferences;
 
-constexpr std::array RainNameKeys{"appearance.rain.drizzle", "appearance.rain.light", "appearance.rain.moderate",
+constexpr int RainStages = Stored::RainStages;
+constexpr int ThunderIntensities = Stored::ThunderIntensities;
+constexpr std::array<std::string_view, RainStages> RainNameKeys{"appearance.rain.drizzle", "appearance.rain.light", "appearance.rain.moderate",
                                   "appearance.rain.heavy", "appearance.rain.downpour"};
-constexpr std::array ThunderNameKeys{"appearance.thunder.rare", "appearance.thunder.sometimes",
+constexpr std::array<std::string_view, ThunderIntensities> ThunderNameKeys{"appearance.thunder.rare", "appearance.thunder.sometimes",
                                      "appearance.thunder.frequent"};
-constexpr int RainStages = RainNameKeys.size();
-constexpr int ThunderIntensities = ThunderNameKeys.size();
 
 // Stops count from 1.
 float PositionOf(int stop, int stops) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/preferences/AdvertisingConsent.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace ostravel {
 class LegalDocuments {
 public:
     /// The revision of both; a consent record counts only for the revision that it was given for.
-    static constexpr std::string_view Version = "2026-10-05.1";
+    static constexpr std::string_view Version = AdvertisingConsent::Version;
 
     static std::string PolicyText();
     static std::string ConsentText();

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int HeapsSize = 166, BaggageSize = 90, SmallestSize = 32;
 
+std::string Grouped(std::int64_t total) {
+    return RidazorLocalization::Culture().Format("{0:N0}", std::array{TextArgument(total)});
+}
+
 void Fit(TextLabel& number, int authoredSize) {
     const Vec2 room = number.GetRect().Size();
     number.SetFontSize(authoredSize);
@@ -33,8 +37,8 @@ StatisticsPage::StatisticsPage(const Frame& frame) : TerminalPage(frame, "Statis
 
 void StatisticsPage::Refresh() {
     const LocalRidazorStats& stats = LocalRidazorStats::Instance();
-    heaps->SetText(RidazorLocalization::Culture().Grouped(stats.Heaps()));
-    baggage->SetText(RidazorLocalization::Culture().Grouped(stats.Baggage()));
+    heaps->SetText(Grouped(stats.Heaps()));
+    baggage->SetText(Grouped(stats.Baggage()));
     FitNumbers();
 }
 

@@ -11,10 +11,10 @@
 namespace ostravel {
 namespace {
 
-constexpr std::string_view Cross = "×";
+constexpr std::string_view CloseMark = "×";
 
 bool IsKey(std::string_view text) {
-    return text != Cross && text != TerminalPage::MakerName;
+    return text != CloseMark && text != TerminalPage::MakerName;
 }
 
 std::string ObjectName(std::string_view text) {
@@ -25,7 +25,7 @@ std::string ObjectName(std::string_view text) {
 
 TerminalPage::TerminalPage(const Frame& frame, std::string name)
     : root(WindowParts::Layer(frame.root, std::move(name))), hits(frame.interactive) {
-    AddAction(Cross, {0.81f, 0.812f, 0.085f, 0.043f}, 52, frame.close);
+    AddAction(CloseMark, {0.81f, 0.812f, 0.085f, 0.043f}, 52, frame.close);
 }
 
 TextLabel& TerminalPage::AddHeading(std::string_view text, int size) {
@@ -63,7 +63,7 @@ Image& TerminalPage::FinishAction(Image& face, std::string_view text, Rect area,
     if (IsKey(text)) LocalizedUiText::Bind(PresentationUI::Caption(face), text);
     face.Object().Add<ShadowEffect>(shadow, Vec2(0, -4));
     face.Object().Add<TerminalButtonFeedback>();
-    if (text != Cross)
+    if (text != CloseMark)
         PresentationUI::Panel(face, "Button upper glint", {0.08f, 0.965f}, {0.92f, 0.98f}, {0.85f, 0.97f, 1, 0.16f},
                               false);
     hits.Add(face, area, std::move(action));
