@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationHooks.h"
+#include "menus/MenuHooks.h"
+#include "menus/startup/RidazorStartup.h"
 
 namespace ostravel {
 namespace {
@@ -11,7 +13,12 @@ struct SceneEntry {
     void (*build)(const GameOptions&);
 };
 
+void BuildStartupScene(const GameOptions&) {
+    SceneObject::Create("Ridazor startup").Add<RidazorStartup>();
+}
+
 constexpr SceneEntry SceneTable[] = {
+    {"RidazorStartup", BuildStartupScene},
     // Empty: the 2D prototype starts in any scene that is not one of the game's own.
     {"Prototype", [](const GameOptions&) {}},
 };
@@ -30,6 +37,7 @@ void RegisterScenes(const GameOptions& options) {
 
 StartupHooks GameHooks(const GameOptions& /*options*/) {
     StartupHooks hooks = FoundationHooks();
+    AddMenuHooks(hooks);
     return hooks;
 }
 

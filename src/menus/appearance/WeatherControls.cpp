@@ -15,10 +15,11 @@ using Stored = RidazorAppearancePreferences;
 
 constexpr int RainStages = Stored::RainStages;
 constexpr int ThunderIntensities = Stored::ThunderIntensities;
-constexpr std::array<std::string_view, RainStages> RainNameKeys{"appearance.rain.drizzle", "appearance.rain.light", "appearance.rain.moderate",
-                                  "appearance.rain.heavy", "appearance.rain.downpour"};
-constexpr std::array<std::string_view, ThunderIntensities> ThunderNameKeys{"appearance.thunder.rare", "appearance.thunder.sometimes",
-                                     "appearance.thunder.frequent"};
+constexpr std::array<std::string_view, RainStages> RainNameKeys{"appearance.rain.drizzle", "appearance.rain.light",
+                                                                "appearance.rain.moderate", "appearance.rain.heavy",
+                                                                "appearance.rain.downpour"};
+constexpr std::array<std::string_view, ThunderIntensities> ThunderNameKeys{
+    "appearance.thunder.rare", "appearance.thunder.sometimes", "appearance.thunder.frequent"};
 
 // Stops count from 1.
 float PositionOf(int stop, int stops) {
