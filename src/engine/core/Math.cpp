@@ -38,11 +38,12 @@ float DeltaAngle(float from, float to) {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float seconds) {
     const float frequency = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-frequency * seconds);
+    const float x = frequency * seconds;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x); // e^−x, as in Game Programming Gems 4
     const float offset = current - target;
     const float drift = (velocity + frequency * offset) * seconds;
     const float nextOffset = (offset + drift) * decay;
-    if (offset * nextOffset < 0) {
+    if ((offset < 0) == (nextOffset > 0)) {
         velocity = 0;
         return target;
     }

@@ -42,16 +42,8 @@ int TextLabel::DrawnSize() const {
 
 std::vector<std::string> TextLabel::Lines() const {
     const TextBlock block = Arrange(Room());
-    const auto all = Shaped().Glyphs();
     std::vector<std::string> lines;
-    for (const auto& [glyphs, width] : block.Lines()) {
-        const ShapedText::Glyph* next = glyphs.data() + glyphs.size();
-        if (glyphs.empty())
-            lines.emplace_back();
-        else
-            lines.push_back(
-                text.substr(0, next == all.data() + all.size() ? text.size() : next->byte).substr(glyphs.front().byte));
-    }
+    for (const TextBlock::Line& line : block.Lines()) lines.emplace_back(Shaped().SourceOf(line.glyphs, text));
     return lines;
 }
 

@@ -29,7 +29,9 @@ void Ui::Reset() {
 
 void Ui::DispatchPointer() {
     for (const Touch& touch : Input::Touches()) Dispatch(touch);
-    mouse.Update(Input::Mouse());
+    // On a phone the mouse lies in the corner for ever, and must not hover there.
+    const PointerState& state = Input::Mouse();
+    if (state.position != Vec2() || state.held || state.releasedThisFrame) mouse.Update(state);
 }
 
 } // namespace ostravel

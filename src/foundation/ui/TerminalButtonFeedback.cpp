@@ -12,13 +12,13 @@ constexpr float Arrived = 1e-5f; // rounding would leave the ease just short, an
 } // namespace
 
 void TerminalButtonFeedback::OnFrame() {
-    const Vec3 target(pressed ? PressedScale : 1);
+    const Vec3 target(Pressed() ? PressedScale : 1);
     const Vec3 scale = Lerp(Object().LocalScale(), target, EaseFactor(EaseRate, Time::UnscaledDelta()));
     Object().SetLocalScale(Distance(scale, target) < Arrived ? target : scale);
 }
 
 void TerminalButtonFeedback::OnDisable() {
-    pressed = false;
+    PressWatcher::OnDisable();
     Object().SetLocalScale(1);
 }
 

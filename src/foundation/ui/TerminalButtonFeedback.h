@@ -1,21 +1,14 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/PointerListener.h"
+#include "foundation/ui/PressWatcher.h"
 
 namespace ostravel {
 
 /// Shrinks a face a little while it is pressed, also in a paused game.
-class TerminalButtonFeedback final : public Component, public PointerListener {
+class TerminalButtonFeedback final : public PressWatcher {
 public:
     void OnFrame() override;
     void OnDisable() override;
-    void OnPointerDown(const PointerEvent&) override { pressed = true; }
-    void OnPointerUp(const PointerEvent&) override { pressed = false; }
-    void OnPointerExit(const PointerEvent&) override { pressed = false; }
-
-private:
-    bool pressed = false;
 };
 
 } // namespace ostravel

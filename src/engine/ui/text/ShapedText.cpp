@@ -29,17 +29,21 @@ ShapedText::ShapedText(std::string_view text, const FontRef& font, bool bold)
     std::u32string codes;
     std::vector<std::size_t> bytes;
     for (std::size_t position = 0; position < text.size();) {
-        const std::size_t start = position;
+        bytes.push_back(position);
         const char32_t code = Decode(text, position);
-        if (code == U'\r') continue;
-        codes.push_back(code == U'\t' ? U' ' : code);
-        bytes.push_back(start);
+        codes.push_back(code == U'\t' || code == U'\r' ? U' ' : code);
     }
     for (std::size_t first = 0, end = 0; first < codes.size(); first = end) {
         const FontRef* runFont = FontFor(codes[first]);
         while (end < codes.size() && FontFor(codes[end]) == runFont) ++end;
         AddRun(runFont, std::u32string_view(codes).substr(first, end - first), std::span(bytes).subspan(first));
     }
+}
+
+std::string_view ShapedText::SourceOf(std::span<const Glyph> stretch, std::string_view text) const {
+    if (stretch.empty()) return {};
+    const Glyph* last = &stretch.back();
+    return text.substr(0, last == &glyphs.back() ? text.size() : last[1].byte).substr(stretch.front().byte);
 }
 
 const FontRef* ShapedText::FontFor(char32_t code) const {

@@ -25,6 +25,8 @@ public:
     ShapedText& operator=(const ShapedText&) = delete;
 
     std::span<const Glyph> Glyphs() const { return glyphs; }
+    /// The part of the text that a stretch of its glyphs was made from.
+    std::string_view SourceOf(std::span<const Glyph> stretch, std::string_view text) const;
     bool IsBold() const { return bold; }
     // Fractions of the font size.
     float Ascent() const { return primary ? primary->Ascent() : 0; }
