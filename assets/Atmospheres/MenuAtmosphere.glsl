@@ -22,7 +22,7 @@ vec4 Fragment() {
     float glass = Pane(p, vec2(0.044, 0.245), vec2(0.956, 2.0), 0.17) * BesideLamps(p) * aboveLuggage;
 
     vec4 clouds = texture(_CloudTex, vec2(p.x * 0.7 - _MenuTime * 0.004, -p.y * 1.4));
-    clouds.rgb *= 0.45;
-    clouds.a *= glass * (1.0 - smoothstep(0.8, 0.98, p.y)) * (0.13 + 0.14 * _Rain);
+    clouds.rgb *= Mists[int(_Theme)] * vec3(2.6, 3.0, 3.8);
+    clouds.a *= glass * (1.0 - smoothstep(0.8, 0.98, p.y)) * (0.2 + 0.2 * _Rain);
     return vec4(Weather(p, _MenuTime, glass, Horizon, clouds), 1.0) * vColor;
 }

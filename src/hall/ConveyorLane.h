@@ -53,6 +53,7 @@ public:
     SpriteRenderer* SpanFrameRenderer() const { return parts.spanFrameRenderer.Get(); }
     SpriteRenderer* BeltSurfaceRenderer() const { return parts.beltSurfaceRenderer.Get(); }
     SpriteRenderer* PlatformInterfaceConnector() const { return parts.platformInterfaceConnector.Get(); }
+    SpriteRenderer* ToolboxRenderer() const { return parts.toolboxCase.Get(); }
     SceneObject* CompleteSpanVisual() const { return parts.completeSpanVisualRoot.Get(); }
     SceneObject* DockingAnchor() const { return dockingAnchor.Get(); }
     SceneObject* ReceiverAnchor() const { return receiverAnchor.Get(); }

@@ -88,6 +88,9 @@ void HybridPlayfield::BuildLane(ConveyorLane& lane) {
     SetDepth(lane.IntegratedLowerTurnRenderer(), Up, BeltHeight() + 0.02f);
     SetDepth(lane.FixedReceiverRenderer(), sight, receiverLevel);
     SetDepth(lane.BrokenThroatInsertRenderer(), sight, receiverLevel + 0.025f);
+    // The span now lies in front of the toolbox. Drawn first, it would cut a hole in it as soon as it began to fade in.
+    if (lane.BeltSurfaceRenderer() && lane.ToolboxRenderer())
+        lane.ToolboxRenderer()->SetSortingOrder(lane.BeltSurfaceRenderer()->SortingOrder() - 1);
 
     BoxCollider& belt = Box(Label(lane, "belt contact"), (dock + receiver) / 2.0f + Down * (BeltBoxThickness / 2),
                             LookRotation(receiver - dock),

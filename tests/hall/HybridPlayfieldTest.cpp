@@ -104,6 +104,11 @@ TEST_F(Playfield, TheYellowBeltCarriesOnlyWhileItCanBeSeenButIsAlwaysALandingPla
     EXPECT_FALSE(carries());
 }
 
+TEST_F(Playfield, TheRepairedSpanFadesInOverTheToolbox) {
+    const ConveyorLane& yellow = hall.Lane(Yellow);
+    EXPECT_LT(yellow.ToolboxRenderer()->SortingOrder(), yellow.BeltSurfaceRenderer()->SortingOrder());
+}
+
 TEST_F(Playfield, TheSupportIsTheNearestPointOfTheBelt) {
     const auto beside = field.TryGetLaneSupport(green, OnLane(Green, 0.5f) + Vec3(1, 3, 0));
     EXPECT_NEAR(beside->distance, 1 - 0.61f, 1e-3f);
