@@ -5,7 +5,7 @@
 //! blend alpha
 //! depth test
 //! stencil outside 16
-//! float _Width 4
+//! float _Width 3.5
 //! float _Opacity 0.9
 //! float _GlowPulse 0
 //! color _Color 1 1 1 1 instanced
@@ -44,5 +44,5 @@ vec4 Vertex() {
 //! fragment
 // The swollen shape turns away from the eye at its rim, which is where it fades: a glow over all of its width.
 vec4 Fragment() {
-    return vec4(vColor.rgb, vColor.a * smoothstep(-0.1, mix(0.2, 0.8, _GlowPulse), vFacing));
+    return vec4(vColor.rgb, vColor.a * smoothstep(0.0, mix(0.35, 0.75, _GlowPulse), vFacing));
 }

@@ -1,8 +1,9 @@
 #include "engine/render/Graphics.h"
 
-#include "engine/render/PictureFile.h"
+#include "engine/render/Png.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/FrameDrawer.h"
+#include "engine/storage/FileSystem.h"
 
 namespace ostravel {
 
@@ -33,7 +34,7 @@ std::vector<Color32> Graphics::ReadScreen() {
 }
 
 void Graphics::SaveScreen(const std::filesystem::path& pngFile) {
-    PictureFile::SavePng(pngFile, drawer->ScreenPicture().Size(), ReadScreen());
+    FileSystem::Disk().Write(pngFile, EncodePng(drawer->ScreenPicture().Size(), ReadScreen()));
 }
 
 Graphics::Statistics Graphics::LastFrame() const {

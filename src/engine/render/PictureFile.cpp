@@ -5,10 +5,7 @@
 #include "engine/storage/FileSystem.h"
 
 #include <stb_image.h>
-#include <stb_image_write.h>
 #include <zlib.h>
-
-#include <cstring>
 
 namespace ostravel {
 namespace {
@@ -67,12 +64,6 @@ PictureFile::PictureFile(std::filesystem::path file) : file(std::move(file)) {
     const bool readable = IsIntact(bytes) && stbi_info_from_memory(Unsigned(bytes), static_cast<int>(bytes.size()),
                                                                    &size.x, &size.y, nullptr);
     if (!readable || size.x > MaxSide || size.y > MaxSide) throw InvalidOperation("The picture is damaged");
-}
-
-void PictureFile::SavePng(const std::filesystem::path& file, Vec2i size, const std::vector<Color32>& pixels) {
-    const Color32* topRow = pixels.data() + static_cast<std::ptrdiff_t>(size.y - 1) * size.x;
-    if (!stbi_write_png(file.c_str(), size.x, size.y, Channels, topRow, -size.x * Channels))
-        throw InvalidOperation("Cannot write " + file.string());
 }
 
 void PictureFile::Prefetch() {

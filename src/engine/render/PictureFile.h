@@ -14,9 +14,6 @@ public:
     /// Throws when the file is not a whole picture.
     explicit PictureFile(std::filesystem::path file);
 
-    /// Rows from the bottom. Throws when the file cannot be written.
-    static void SavePng(const std::filesystem::path& file, Vec2i size, const std::vector<Color32>& pixels);
-
     Vec2i Size() const { return size; }
     /// Starts decoding on another thread.
     void Prefetch();

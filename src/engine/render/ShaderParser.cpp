@@ -60,6 +60,8 @@ ShaderSource ShaderParser::Parse(const std::filesystem::path& file) {
     parser.Include("Shaders/Prelude");
     parser.ReadFile(file);
     if (parser.source.name.empty()) throw InvalidOperation("The shader has no name");
+    if (const auto effect = parser.source.effect; effect && !parser.source.defaults.Has(*effect))
+        throw InvalidOperation("The shader's effect is not one of its properties");
     return std::move(parser.source);
 }
 
@@ -97,6 +99,8 @@ void ShaderParser::Obey(const std::string& directive, Words arguments) {
         source.name = Joined(arguments);
     else if (directive == "queue")
         source.queue = Number<int>(Joined(arguments));
+    else if (directive == "effect")
+        source.effect = PropertyId(Joined(arguments));
     else if (directive == "order")
         source.anyOrder = Choose(Orders, Joined(arguments));
     else if (Types.contains(directive))

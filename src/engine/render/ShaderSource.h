@@ -25,6 +25,7 @@ struct ShaderSource {
     RenderState state;
     std::vector<Property> shared; // the same throughout one draw call
     std::vector<Property> instanced;
+    std::optional<PropertyId> effect; // a shared float; while it is 0, a program without that effect draws
     ShaderValues defaults;
     std::string common;
     std::string vertex;

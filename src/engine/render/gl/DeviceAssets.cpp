@@ -2,6 +2,10 @@
 
 namespace ostravel {
 
+const Program& DeviceAssets::ProgramOf(const Shader& shader, bool withEffect) {
+    return (withEffect ? programs : programsWithoutEffect).Of(shader, limits, withEffect);
+}
+
 GLuint DeviceAssets::NameOf(Texture* texture) {
     if (!texture) return NameOf(white.get());
     if (!texture->IsTarget()) return textures.Of(*texture).Refreshed(*texture);
@@ -14,6 +18,7 @@ const Surface& DeviceAssets::SurfaceOf(const Texture& target) {
 
 void DeviceAssets::DropOrphans() {
     programs.DropOrphans();
+    programsWithoutEffect.DropOrphans();
     meshes.DropOrphans();
     cubeMaps.DropOrphans();
     textures.DropOrphans();

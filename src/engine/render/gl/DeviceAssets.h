@@ -14,7 +14,7 @@ class DeviceAssets {
 public:
     explicit DeviceAssets(const DeviceLimits& limits) : limits(limits) {}
 
-    const Program& ProgramOf(const Shader& shader) { return programs.Of(shader, limits); }
+    const Program& ProgramOf(const Shader& shader, bool withEffect);
     DeviceMesh& CopyOf(const Mesh& mesh) { return meshes.Of(mesh); }
     GLuint NameOf(const CubeMap& cubeMap) { return cubeMaps.Of(cubeMap).Name(); }
     /// White for no texture, and transparent for a target that nothing has drawn into.
@@ -35,6 +35,7 @@ private:
     TextureRef white = Texture::Create("White", {1, 1}, {Color32()});
     TextureRef transparent = Texture::Create("Transparent", {1, 1}, {Color32{0, 0, 0, 0}});
     DeviceCopies<const Shader, Program> programs;
+    DeviceCopies<const Shader, Program> programsWithoutEffect;
     DeviceCopies<const Mesh, DeviceMesh> meshes;
     DeviceCopies<const CubeMap, DeviceCubeMap> cubeMaps;
     DeviceCopies<Texture, DeviceTexture> textures;

@@ -5,8 +5,8 @@
 namespace ostravel {
 namespace {
 
-constexpr int Rows = 256;
-constexpr float Strength = 0.8f;
+constexpr int Rows = 200;
+constexpr float Strength = 0.86f;
 constexpr GLenum Storage = GL_RGB10_A2; // the finest that every device can both draw into and filter
 
 void Blur(Painter& painter, const Surface& from, const Surface& to, Vec2 direction, float depthRange) {

@@ -105,7 +105,8 @@ void Painter::PointAtInstance(std::size_t first) const {
 }
 
 void Painter::DrawRun(const DrawItem& item, std::size_t first, std::size_t count) {
-    const Program& program = assets.ProgramOf(*item.material->GetShader());
+    const auto& effect = SourceOf(item).effect;
+    const Program& program = assets.ProgramOf(*item.material->GetShader(), !effect || NumbersOf(item, *effect).x != 0);
     if (!program.Use()) return;
     viewBuffer.UseLayer(item.layer);
     ApplyRenderState(SourceOf(item).state, StencilBits(item));

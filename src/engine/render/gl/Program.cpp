@@ -18,29 +18,28 @@ std::string_view GlslType(Type type) {
     return type == Type::Float ? "float" : "vec4";
 }
 
-std::string Opening(const ShaderSource& source, const DeviceLimits& limits, std::string_view varying) {
-    std::string text =
-        fmt::format("#version 300 es\nprecision highp float;\n#define varying {}\n#define SHADOW_TAPS {}\n", varying,
-                    limits.shadowTaps);
+std::string Opening(const ShaderSource& source, std::string_view definitions, std::string_view varying) {
+    std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define varying {}\n", varying);
     for (const auto& [id, type] : source.shared) text += fmt::format("uniform {} {};\n", GlslType(type), id.Name());
     for (const auto& [id, type] : source.instanced)
         text += fmt::format("flat varying {} {};\n", GlslType(type), id.Name());
-    return text + source.common;
+    return text + std::string(definitions) + source.common;
 }
 
-std::string VertexText(const ShaderSource& source, const DeviceLimits& limits) {
+std::string VertexText(const ShaderSource& source, std::string_view definitions) {
     std::string attributes, handOver;
     int location = Program::FirstPropertyAttribute;
     for (const auto& [id, type] : source.instanced) {
         attributes += fmt::format("layout(location = {}) in {} a{};\n", location++, GlslType(type), id.Name());
         handOver += fmt::format("{0} = a{0};\n", id.Name());
     }
-    return Opening(source, limits, "out") + attributes + source.vertex + "void main() {\n" + handOver +
+    return Opening(source, definitions, "out") + attributes + source.vertex + "void main() {\n" + handOver +
            "gl_Position = Vertex();\n}\n";
 }
 
-std::string FragmentText(const ShaderSource& source, const DeviceLimits& limits) {
-    return Opening(source, limits, "in") + source.fragment + "out vec4 oColor;\nvoid main() { oColor = Fragment(); }\n";
+std::string FragmentText(const ShaderSource& source, std::string_view definitions) {
+    return Opening(source, definitions, "in") + source.fragment +
+           "out vec4 oColor;\nvoid main() { oColor = Fragment(); }\n";
 }
 
 std::string InfoLog(void (*read)(GLuint, GLsizei, GLsizei*, GLchar*), GLuint object) {
@@ -51,9 +50,11 @@ std::string InfoLog(void (*read)(GLuint, GLsizei, GLsizei*, GLchar*), GLuint obj
 
 } // namespace
 
-Program::Program(const Shader& shader, const DeviceLimits& limits) {
-    std::string messages = Attach(GL_VERTEX_SHADER, VertexText(shader.Source(), limits));
-    messages += Attach(GL_FRAGMENT_SHADER, FragmentText(shader.Source(), limits));
+Program::Program(const Shader& shader, const DeviceLimits& limits, bool withEffect) {
+    std::string definitions = fmt::format("#define SHADOW_TAPS {}\n", limits.shadowTaps);
+    if (!withEffect) definitions += fmt::format("#define {} 0.0\n", shader.Source().effect->Name());
+    std::string messages = Attach(GL_VERTEX_SHADER, VertexText(shader.Source(), definitions));
+    messages += Attach(GL_FRAGMENT_SHADER, FragmentText(shader.Source(), definitions));
     glLinkProgram(name);
     GLint status = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &status);

@@ -11,7 +11,7 @@ class Program {
 public:
     static constexpr int FirstPropertyAttribute = 9;
 
-    Program(const Shader& shader, const DeviceLimits& limits);
+    Program(const Shader& shader, const DeviceLimits& limits, bool withEffect);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program() { glDeleteProgram(name); }
