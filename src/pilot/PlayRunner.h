@@ -5,7 +5,6 @@
 #include "engine/scene/SceneObject.h"
 #include "pilot/PlayMode.h"
 
-#include <memory>
 #include <vector>
 
 namespace ostravel {
@@ -23,20 +22,14 @@ public:
     /// Gives up the game over a fault of packaging: reports it, stops the pilot and ends the program.
     void Fail(const std::exception& error);
 
-    /// Outside the shipped game nothing is kept.
+    /// Outside the shipped game nothing is kept. Materials and meshes need no tracking: they go with their users.
     SceneObject& TrackCycleResource(SceneObject& object);
-    template <class Asset>
-    std::shared_ptr<Asset> TrackCycleResource(std::shared_ptr<Asset> asset) {
-        if (mode.DirectTouch()) directCycleAssets.push_back(asset);
-        return asset;
-    }
     void ClearCycleResources();
 
 private:
     Component& owner;
     const PlayMode& mode;
     std::vector<Handle<SceneObject>> directCycleResources;
-    std::vector<std::shared_ptr<void>> directCycleAssets;
 };
 
 } // namespace ostravel

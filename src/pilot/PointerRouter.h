@@ -35,6 +35,7 @@ private:
     void TrackNewTouch();
     void Follow(const Touch& touch);
     void Relay(const PointerState& pointer);
+    bool WindowTakesPress(Vec2 point);
     void FeelPointerDown(Vec2 point);
     void FeelPointerMove(Vec2 point);
     void FeelPointerUp(Vec2 point);

@@ -21,7 +21,7 @@ public:
 
     using PilotFamily::PilotFamily;
 
-    static Quat HybridTravelRotation(const PilotBag& bag);
+    static Quat HybridTravelRotation(const PilotBag& bag) { return bag.LyingRotation(); }
     /// As it will be once it rides.
     float HybridTravellerHalfLength(const PilotBag& bag) const;
     /// Where the bag rests on the belt under a screen point, when so turned and `scaleRatio` times its present size.

@@ -13,8 +13,6 @@ public:
     Vec3 HybridReturnTarget(PilotBag& bag, Quat rotation);
     /// Over the top of the heap, without a look at what is there.
     Vec3 PlainReturnTarget(const PilotBag& bag, Vec3 start) const;
-    /// In that pose the bag would overlap nothing.
-    static bool HybridPoseClear(const PilotBag& bag, Vec3 position, Quat rotation);
 
 private:
     std::optional<Vec3> FreePlaceOver(PilotBag& bag, Vec3 candidate, Quat rotation) const;

@@ -11,13 +11,14 @@ public:
     Rewind(const PilotContext& context, HoldHistory& history, DirectRelease& release, Availability& availability)
         : PilotFamily(context), history(history), release(release), availability(availability) {}
 
-    /// `reason` is the text key of the hint that follows.
-    Sequence FeelReturn(Handle<PilotBag> bag, std::string reason);
+    /// `reason` is the text key of the hint that follows, and must outlast the sequence.
+    Sequence FeelReturn(Handle<PilotBag> bag, std::string_view reason);
+    /// Puts every bag back exactly as it was when the hold began.
+    Sequence RestoreSnapshot();
 
 private:
     Sequence PlayBackwards();
-    void RestoreHeap();
-    void RestoreRest();
+    void ImposeSnapshot();
 
     HoldHistory& history;
     DirectRelease& release;

@@ -21,6 +21,7 @@ public:
 private:
     Sequence DirectSlingshot(Handle<PilotBag> bag, ConveyorLane* wrongLane, AirTraffic::DirectReturnJob* job);
     void StretchBelt(ConveyorLane* lane, Vec3 bagPosition);
+    Sequence FlyHome(Handle<PilotBag> bag, Vec3 start);
     void LetFall(PilotBag& bag);
 
     AirTraffic& air;

@@ -24,6 +24,9 @@ private:
     std::optional<float> ThrowPredictNearApproach(const PilotBag& bag, const ThrowFlight& flight,
                                                   const ConveyorLane& lane, float bottom) const;
     bool CanReachBelt(const PilotBag& bag, Catch found) const;
+    std::optional<float> DistanceIfApproaching(const PilotBag& bag, const ThrowFlight& flight,
+                                               const ConveyorLane& lane) const;
+    std::optional<float> Overshoot(const PilotBag& bag, Vec3 landing, Vec3 direction) const;
     Vec3 SeenOnBelt(Vec3 point) const;
 
     const BeltTraffic& belts;

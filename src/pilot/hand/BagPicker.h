@@ -23,6 +23,8 @@ public:
     Found DirectPickIncludingReturn(Vec2 point) const;
 
 private:
+    void EnableCatchable(bool enabled) const;
+
     const AirTraffic& air;
 };
 

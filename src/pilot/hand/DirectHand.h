@@ -45,6 +45,7 @@ private:
     void CatchArriving(PilotBag& bag);
     void CountCatch(PilotBag& bag);
     void TickIdle();
+    /// False when the bag is still held afterwards, and not on its way to a lane.
     bool FinishTap(PilotBag& bag, Vec2 point);
     bool TrySend(PilotBag& bag);
     bool TryDropOnLane(PilotBag& bag, Vec2 point);

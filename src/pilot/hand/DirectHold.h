@@ -23,9 +23,12 @@ private:
     Vec3 UnderFinger() const;
     void DirectTryRelease(PilotBag& bag);
     void DirectMove(PilotBag& bag, Vec3 target, bool push);
+    /// Returns the sum of the directions in which they push back.
     Vec3 PushNeighbors(const PilotBag& bag, Vec3 probe);
+    void Push(const Collider& neighbor, Vec3 direction, Vec3 from);
     void SlideAlong(PilotBag& bag, Vec3 rest, Vec3 resistance);
     void DirectAdvanceLift(PilotBag& bag);
+    void TryReseat(PilotBag& bag, Vec3 position);
     void ShowTension(PilotBag& bag, Vec3 before);
 
     const GripRules& grip;

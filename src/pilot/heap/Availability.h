@@ -27,6 +27,7 @@ public:
 private:
     void RefreshLikenessAvailability();
     void SolveBag(PilotBag& bag);
+    ExtractionPlan DirectPlan(PilotBag& bag) const;
 
     const AirTraffic& air;
     GripRules& grip;

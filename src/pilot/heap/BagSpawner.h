@@ -1,16 +1,18 @@
 #pragma once
 
-#include "pilot/PilotFamily.h"
 #include "pilot/heap/BagMaterials.h"
+#include "pilot/heap/FillSounds.h"
 
 namespace ostravel {
+
+struct LuggageModel;
 
 /// Makes the bags of a new heap. In the shipped game they wait, inactive, for the fill.
 class BagSpawner : PilotFamily {
 public:
     static constexpr float BagScale = 3.05f; // of the basic heap's bags
 
-    BagSpawner(const PilotContext& context, BagMaterials& materials, class FillSounds& fillSounds)
+    BagSpawner(const PilotContext& context, BagMaterials& materials, FillSounds& fillSounds)
         : PilotFamily(context), materials(materials), fillSounds(fillSounds) {}
 
     /// Throws when a model or the layout is missing or damaged.
@@ -19,13 +21,12 @@ public:
     static void PlaceClearOfInitialContacts(PilotBag& bag);
 
 private:
-    struct Order;
-
     void SpawnLikenessPile();
-    PilotBag& SpawnLikenessBag(int id);
+    PilotBag& BuildLikenessBag(int id);
     void SpawnPlainBag(int id);
-    PilotBag& BuildBag(const Order& order);
-    void Dress(PilotBag& bag, SceneObject& model, std::string_view fallbackSlot);
+    /// It starts inactive.
+    PilotBag& BuildBag(int id, const LuggageModel& kind, float scale, BagColorId color);
+    void Dress(PilotBag& bag, SceneObject& model);
 
     BagMaterials& materials;
     FillSounds& fillSounds;

@@ -31,6 +31,7 @@ public:
     void PerformanceEndQuietNeighbours(bool previous) { performanceQuietNeighbours = previous; }
 
 private:
+    bool IsStirring(PilotBag& bag) const;
     bool IsHeapQuiet() const;
 
     const AirTraffic& air;

@@ -30,7 +30,7 @@ public:
     HeapCycle(const PilotContext& context, const Needs& needs) : PilotFamily(context), with(needs) {}
 
     /// From the spawn until the heap is playable; then `readyHint` shows, unless the mode has an idle hint.
-    Sequence BringHeap(std::string readyHint);
+    Sequence BringHeap(std::string_view readyHint);
     /// At once in the shipped game; the feel-drag mode waits for a quiet moment, and the others refuse at a busy one.
     void ResetPile();
     /// Each frame of a game-feel mode.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Rect.h"
 #include "pilot/heap/PilotBag.h"
 
 #include <optional>
@@ -25,6 +26,8 @@ public:
                                                           float radiusFraction);
     /// The bag, still in play, that is the first thing under the screen point.
     static PilotBag* CameraPick(const Camera& camera, Vec2 point);
+    /// The pixels that the box covers.
+    static Rect ScreenRectOf(const Bounds& bounds, const Camera& camera);
 };
 
 } // namespace ostravel

@@ -43,6 +43,7 @@ private:
     void ReleaseChaotically(PilotBag& bag, bool tipped, Vec3 slot, SubtractiveRandom& random);
     Vec3 ChaoticReleasePosition(PilotBag& bag, Quat rotation, SubtractiveRandom& random, Vec3 slot) const;
     void Release(PilotBag& bag, Vec3 position, Quat rotation, float angularDamping);
+    void Brake(PilotBag& bag, float speedCap);
 
     const AirTraffic& air;
     const PileSettle& settle;

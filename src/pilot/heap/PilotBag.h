@@ -32,6 +32,10 @@ public:
     OrientedBox BoxAt(const BoxCollider& box, Vec3 position, Quat rotation) const;
     /// The corners of all its query boxes as seen from its position, if it had that rotation.
     std::vector<Vec3> CornerOffsets(Quat rotation) const;
+    /// In that pose its query boxes would overlap nothing else.
+    bool HybridPoseClear(Vec3 position, Quat rotation) const;
+    /// How its kind lies on level ground.
+    Quat LyingRotation() const { return Euler(IsDuffel ? 0.0f : IsBackpack ? -90.0f : 90.0f, 0, 0); }
 
     void SetFeelPose(Vec3 position, Quat rotation) { Object().SetPose(position, rotation); }
     void EnableBagContacts(bool enabled);

@@ -50,6 +50,7 @@ public:
     Vec2 GetLaneScreenPoint(const ConveyorLane& lane, float fraction = 0) const;
 
 private:
+    void TurnHallToCamera();
     void BuildLikenessContacts(const Heap& heap);
     void BuildHybridContacts(const Heap& heap);
 

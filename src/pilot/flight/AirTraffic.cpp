@@ -1,0 +1,61 @@
+#include "pilot/flight/AirTraffic.h"
+
+#include "foundation/AdGamePause.h"
+
+namespace ostravel {
+
+ThrowFlight* AirTraffic::FlightOf(const Handle<PilotBag>& bag) {
+    const auto flight = playerThrows.find(bag);
+    return flight == playerThrows.end() ? nullptr : &flight->second;
+}
+
+void AirTraffic::ListThrows(std::vector<Handle<PilotBag>>& owners) const {
+    owners.clear();
+    for (const auto& [bag, flight] : playerThrows) owners.push_back(bag);
+}
+
+void AirTraffic::ThrowForget(const Handle<PilotBag>& bag) {
+    const auto ended = playerThrows.extract(bag);
+    if (ended && bag)
+        bag->Body->Settings().maxLinearSpeed = heap.IsFilling ? ended.mapped().MaximumVelocity : HeapSpeedCap;
+}
+
+AirTraffic::DirectReturnJob& AirTraffic::BeginReturn(PilotBag& bag) {
+    ForgetLanding(bag);
+    return directReturnJobs[bag];
+}
+
+void AirTraffic::EndReturn(const Handle<PilotBag>& bag) {
+    directReturnJobs.erase(bag);
+    hybridReturnTargets.erase(bag);
+}
+
+void AirTraffic::DirectStopReturn(PilotBag& bag) {
+    ThrowForget(bag);
+    if (const auto job = directReturnJobs.extract(bag)) job.mapped().Flight.Stop();
+    EndReturn(bag);
+    ForgetLanding(bag);
+    bag.EnableBagContacts(true);
+}
+
+void AirTraffic::DirectTrackLanding(PilotBag& bag) {
+    directLandings[bag] = AdGamePause::UnscaledTime();
+}
+
+void AirTraffic::PruneLandings() {
+    static constexpr float ShortestLanding = 0.25f; // a bag that has just been let go is slow too
+    std::erase_if(directLandings, [this](const auto& landing) {
+        const auto& [bag, directLandingStarted] = landing;
+        if (!bag || bag->Removed) return true;
+        return !IsReturning(*bag) && AdGamePause::UnscaledTime() - directLandingStarted > ShortestLanding &&
+               bag->IsSlowerThan(0.18f, 0.28f);
+    });
+}
+
+void AirTraffic::ClearReturnsAndLandings() {
+    directReturnJobs.clear();
+    hybridReturnTargets.clear();
+    directLandings.clear();
+}
+
+} // namespace ostravel

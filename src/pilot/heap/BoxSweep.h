@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+#include "pilot/heap/PilotBag.h"
+
+#include <string>
+
+namespace ostravel {
+
+/// The straight move of one of a bag's boxes, and the rules for what it already touches as it sets out.
+class BoxSweep {
+public:
+    /// A deeper contact holds the box fast unless it moves out of it.
+    static constexpr float ContactTolerance = 0.018f;
+
+    /// `from` and `to` are positions of the bag.
+    BoxSweep(const PilotBag& bag, const BoxCollider& shape, Vec3 from, Vec3 to);
+
+    bool CanSweepShape() const;
+    /// What it overlaps at the start and what it meets on the way.
+    std::string Describe() const;
+
+private:
+    bool CanPass(const CastHit& hit) const;
+    bool CanLeaveContact(const Collider& other, const Penetration& contact) const;
+    bool EntersTouchingCollider(const Collider& other) const;
+    bool EntersBox(const OrientedBox& other) const;
+    bool EverDeeperThan(float depth, const Collider& other, float stepLength) const;
+    float DepthAfter(Vec3 offset, const Collider& other) const;
+
+    const PilotBag& bag;
+    OrientedBox start;
+    Vec3 movement;
+    float length;
+};
+
+} // namespace ostravel
