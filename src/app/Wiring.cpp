@@ -4,9 +4,16 @@
 #include "foundation/FoundationHooks.h"
 #include "menus/MenuHooks.h"
 #include "menus/startup/RidazorStartup.h"
+#include "pilot/LuggagePhysicsPilot.h"
 
 namespace ostravel {
 namespace {
+
+void BuildPilotScene(PlayMode mode, const GameOptions& options) {
+    mode.fillSeedBase = options.seed.value_or(0);
+    mode.directTouch = !options.feelDrag;
+    SceneObject::Create("Luggage physics pilot").Add<LuggagePhysicsPilot>(std::move(mode));
+}
 
 struct SceneEntry {
     const char* name;
@@ -19,6 +26,10 @@ void BuildStartupScene(const GameOptions&) {
 
 constexpr SceneEntry SceneTable[] = {
     {"RidazorStartup", BuildStartupScene},
+    {"LuggagePhysicsFeel", [](const GameOptions& options) { BuildPilotScene({.gameFeel = true}, options); }},
+    {"LuggagePhysicsLikeness", [](const GameOptions& options) { BuildPilotScene({.likeness = true}, options); }},
+    {"LuggagePhysics48", [](const GameOptions& options) { BuildPilotScene({.dense48 = true}, options); }},
+    {"LuggagePhysicsPilot", [](const GameOptions& options) { BuildPilotScene({}, options); }},
     // Empty: the 2D prototype starts in any scene that is not one of the game's own.
     {"Prototype", [](const GameOptions&) {}},
 };

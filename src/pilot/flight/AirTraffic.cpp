@@ -3,6 +3,11 @@
 #include "foundation/AdGamePause.h"
 
 namespace ostravel {
+namespace {
+
+constexpr float ShortestLanding = 0.25f; // a bag that has just been let go is slow too
+
+} // namespace
 
 ThrowFlight* AirTraffic::FlightOf(const Handle<PilotBag>& bag) {
     const auto flight = playerThrows.find(bag);
@@ -43,7 +48,6 @@ void AirTraffic::DirectTrackLanding(PilotBag& bag) {
 }
 
 void AirTraffic::PruneLandings() {
-    static constexpr float ShortestLanding = 0.25f; // a bag that has just been let go is slow too
     std::erase_if(directLandings, [this](const auto& landing) {
         const auto& [bag, directLandingStarted] = landing;
         if (!bag || bag->Removed) return true;

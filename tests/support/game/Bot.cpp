@@ -1,0 +1,137 @@
+#include "support/game/Bot.h"
+
+#include "engine/core/Time.h"
+#include "hall/ConveyorLane.h"
+#include "pilot/heap/Compass.h"
+#include "pilot/heap/LuggageExtractionSolver.h"
+
+namespace ostravel {
+
+std::optional<Vec2> Bot::GripPoint(PilotBag& bag) {
+    const auto point = LuggageExtractionSolver::TryGetComfortablePickPoint(bag, game.Stage().PilotCamera(),
+                                                                           GripRules::FeelPickPatchRadius);
+    // A returning bag has its contacts off, and so no grip to see.
+    return game.Pilot().Air().IsReturning(bag) ? game.ScreenPoint(bag) : point;
+}
+
+PilotBag* Bot::Find(ExtractionState state, std::optional<BagColorId> color) {
+    PilotBag* highest = nullptr;
+    for (PilotBag& bag : game.GetHeap().Remaining()) {
+        const bool wanted = color ? bag.Color == *color : game.Lane(bag.Color).IsOperational();
+        if (!wanted || bag.ExtractionState != state || !bag.IsRemovable || game.Pilot().Air().IsFlying(bag)) continue;
+        if ((!highest || bag.Position().y > highest->Position().y) && GripPoint(bag)) highest = &bag;
+    }
+    return highest;
+}
+
+bool Bot::DoubleTap(PilotBag& bag) {
+    const auto point = GripPoint(bag);
+    if (!point) return false;
+    game.Tap(*point);
+    game.RunFrames(4);
+    game.Tap(*point);
+    return true;
+}
+
+bool Bot::Grab(PilotBag& bag) {
+    const auto point = GripPoint(bag);
+    if (!point) return false;
+    game.Press(*point);
+    if (game.Pilot().HeldBag() == &bag) return true;
+    game.Release();
+    return false;
+}
+
+bool Bot::Lift(PilotBag& bag) {
+    if (!Grab(bag)) return false;
+    const Hold& hold = game.GetHold();
+    const Vec2 grip = hold.pressScreen;
+    const float width = game.Stage().ScreenSize().x;
+    game.DragTo(grip + Vec2(0, 0.03f * width), 0.05);
+    // Ever harder, in one direction after another.
+    const int first = random.Next(Compass.size());
+    for (int tug = 0; tug < std::ssize(Compass) && !hold.holdExtracted; ++tug) {
+        const Vec2 end = grip + Compass[(first + 3 * tug) % Compass.size()] * width * (0.1f + 0.015f * tug);
+        for (int frame = 0; frame < 24 && !hold.holdExtracted; ++frame) game.MoveTo(Lerp(hold.lastPointer, end, 0.2f));
+    }
+    if (hold.holdExtracted) return true;
+    LetGo();
+    return false;
+}
+
+bool Bot::DropOn(PilotBag& bag, BagColorId lane, float fraction) {
+    if (!Lift(bag)) return false;
+    CarryTo(game.LanePoint(lane, fraction));
+    LetGo();
+    return true;
+}
+
+bool Bot::FlickAt(PilotBag& bag, BagColorId lane) {
+    if (!Lift(bag)) return false;
+    const Vec2 dock = game.LanePoint(lane, 0);
+    const Vec2 along = Normalized(game.LanePoint(lane, 1) - dock) * game.Stage().ScreenSize().x;
+    CarryTo(dock - along * 0.16f);
+    game.RunSeconds(0.15);
+    CarryTo(dock - along * 0.04f, 0.13);
+    game.Release();
+    return true;
+}
+
+void Bot::CarryTo(Vec2 point, double seconds) {
+    game.DragTo(point - game.GetHold().feelGrabScreenOffset, seconds);
+}
+
+void Bot::LetGo() {
+    game.RunSeconds(0.12);
+    game.Release();
+}
+
+void Bot::TapRepairSign() {
+    game.Tap(TestEngine::At(0.61f, 0.73f));
+}
+
+void Bot::Play() {
+    if (game.Pilot().IsBusy() || !game.Pilot().IsReady()) return game.RunFrames(3);
+    PilotBag* free = Find(ExtractionState::Tap);
+    PilotBag* pinned = Find(ExtractionState::DragOnly);
+    if (pinned && (!free || random.Next(6) == 0)) {
+        ++tried.pulls;
+        DropOn(*pinned, pinned->Color);
+    } else if (free) {
+        PlayFreeBag(*free);
+    } else if (PilotBag* cover = Find(ExtractionState::Tap, BagColorId::Yellow);
+               cover && !game.GetHeap().IsStuckOnYellow()) {
+        // Only yellow bags can be reached, and their lane is broken: off it they are slung somewhere else.
+        ++tried.wrongDrops;
+        DropOn(*cover, BagColorId::Yellow);
+    }
+    game.RunSeconds(0.2);
+}
+
+void Bot::PlayFreeBag(PilotBag& bag) {
+    const int choice = random.Next(10);
+    if (choice < 4) {
+        ++tried.doubleTaps;
+        DoubleTap(bag);
+    } else if (choice < 7) {
+        ++tried.drags;
+        DropOn(bag, bag.Color, static_cast<float>(random.NextDouble()));
+    } else if (choice < 9) {
+        ++tried.flicks;
+        FlickAt(bag, bag.Color);
+    } else {
+        ++tried.wrongDrops;
+        DropOn(bag, AllBagColors[(static_cast<int>(bag.Color) + random.Next(1, 4)) % AllBagColors.size()]);
+    }
+}
+
+bool Bot::SortHeap(double maxSeconds) {
+    const double end = Time::UnscaledNow() + maxSeconds;
+    while (game.Pilot().RemainingCount() > 0 || game.Pilot().Belts().FeelHasTravellers()) {
+        if (Time::UnscaledNow() > end) return false;
+        Play();
+    }
+    return true;
+}
+
+} // namespace ostravel
