@@ -2,10 +2,10 @@
 
 #include "engine/core/InvalidOperation.h"
 
-namespace ostravel {
-
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
+
+namespace ostravel {
 
 OggStream::OggStream(std::string_view bytes)
     : decoder(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),

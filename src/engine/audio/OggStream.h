@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-namespace ostravel {
-
 struct stb_vorbis;
+
+namespace ostravel {
 
 /// An Ogg Vorbis recording being decoded. The bytes must outlive it.
 class OggStream {

@@ -24,7 +24,7 @@ public:
     /// Starts a prepared video, or goes on with a paused one.
     void Play();
     void Pause();
-    /// Lets go of the file and the texture.
+    /// For good; lets go of the texture.
     void Stop();
     bool IsPlaying() const { return state == State::Playing; }
 
@@ -41,8 +41,10 @@ public:
 private:
     enum class State { Idle, Preparing, Ready, Playing, Paused };
 
-    void FinishPreparing();
-    void Advance();
+    /// True when it has just become ready.
+    bool FinishPreparing();
+    /// True when it has just ended.
+    bool Advance();
     void Show(const VideoPicture& picture);
 
     std::filesystem::path file;
