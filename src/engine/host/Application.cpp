@@ -11,6 +11,10 @@ struct State {
 
 } // namespace
 
+std::filesystem::path Application::Folder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 int Application::TargetFrameRate() {
     return state.targetFrameRate;
 }

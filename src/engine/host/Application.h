@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 namespace ostravel {
@@ -7,6 +8,9 @@ namespace ostravel {
 /// The running program as the game sees it.
 class Application {
 public:
+    /// Where the program's file lies.
+    static std::filesystem::path Folder();
+
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
     /// An unattended run, in which nobody is at the pointer. Tests that play are not one.

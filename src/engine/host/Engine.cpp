@@ -70,7 +70,7 @@ Engine::~Engine() {
 }
 
 std::vector<std::filesystem::path> Engine::PackagedRoots() {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const auto folder = Application::Folder();
     return {folder / "assets", folder / "fonts"};
 }
 
