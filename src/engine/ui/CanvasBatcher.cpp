@@ -46,9 +46,10 @@ std::optional<CanvasBatcher::Piece> CanvasBatcher::PieceOf(const PlacedGraphic& 
     Graphic& graphic = *placed.graphic;
     const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * placed.opacity);
     if (tint.a <= 0) return {};
-    const UiMesh& mesh = graphic.MeshAt(placed.placement);
+    graphic.MeshAt(placed.placement);
     if (!graphic.VisibleExtent()) return {};
 
+    const UiMesh& mesh = graphic.DrawnMesh();
     const Affine2 toScreen = graphic.SnapsToPixels() ? SnappedToPixels(placed.placement) : placed.placement.toScreen;
     const State state{graphic.MainTexture().get(), graphic.GetMaterial().get(), placed.clip};
     return Piece{graphic, &mesh, graphic.BuildCount(), toScreen, toScreen.Apply(*graphic.VisibleExtent()), tint, state};

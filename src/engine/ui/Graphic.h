@@ -41,6 +41,8 @@ public:
     const UiMesh& MeshAt(const UiPlacement& placement);
     /// The box around that mesh, or none when nothing of it would show.
     const std::optional<Rect>& VisibleExtent() const { return visibleExtent; }
+    /// What is drawn for that mesh.
+    virtual const UiMesh& DrawnMesh() { return builtMesh; }
     /// None draws plain white.
     virtual TextureRef MainTexture() const { return nullptr; }
     /// Whether its pivot should be moved onto a pixel's corner.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/SmoothGraphic.h"
 
 namespace ostravel {
 
 /// A check mark.
-class ConsentCheckGraphic final : public Graphic {
+class ConsentCheckGraphic final : public SmoothGraphic {
 private:
     void BuildMesh(UiMesh& mesh, const Rect& rect) override;
 };

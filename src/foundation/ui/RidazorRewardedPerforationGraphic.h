@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/SmoothGraphic.h"
 
 namespace ostravel {
 
 /// The dashed line at which the advert ticket's stub would tear.
-class RidazorRewardedPerforationGraphic final : public Graphic {
+class RidazorRewardedPerforationGraphic final : public SmoothGraphic {
 private:
     void BuildMesh(UiMesh& mesh, const Rect& rect) override;
 };

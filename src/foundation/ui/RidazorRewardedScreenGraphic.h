@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/SmoothGraphic.h"
 
 namespace ostravel {
 
 /// The monitor on the advert ticket.
-class RidazorRewardedScreenGraphic final : public Graphic {
+class RidazorRewardedScreenGraphic final : public SmoothGraphic {
 public:
     // What it shows; any other state is Play too.
     static constexpr int Play = 0;

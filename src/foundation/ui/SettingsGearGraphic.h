@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/SmoothGraphic.h"
 
 namespace ostravel {
 
 /// A gear of eight teeth.
-class SettingsGearGraphic final : public Graphic {
+class SettingsGearGraphic final : public SmoothGraphic {
 private:
     void BuildMesh(UiMesh& mesh, const Rect& rect) override;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/SmoothGraphic.h"
 
 namespace ostravel {
 
 /// Three rising bars on a base line.
-class StatisticsChartGraphic final : public Graphic {
+class StatisticsChartGraphic final : public SmoothGraphic {
 private:
     void BuildMesh(UiMesh& mesh, const Rect& rect) override;
 };

@@ -1,3 +1,5 @@
+#include "support/CanvasTest.h"
+
 #include "engine/host/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -8,7 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ShadowEffect.h"
-#include "support/CanvasTest.h"
+#include "engine/ui/SmoothGraphic.h"
 
 namespace ostravel {
 namespace {
@@ -192,6 +194,28 @@ TEST_F(Canvases, SpriteCanKeepItsShape) {
     Image& image = Sized<Image>({300, 100}, Color::White, Sprite::Create("Wide", WhiteTexture({8, 4}), {}));
     image.SetKeepsAspect(true);
     EXPECT_THAT(image.CurrentMesh().Extent(), IsRect({-100, -50, 200, 100}));
+}
+
+TEST_F(Canvases, SmoothGraphicIsPaintedWithPartlyCoveredEdgesAndNoSeam) {
+    struct Wedge final : SmoothGraphic {
+        void BuildMesh(UiMesh& mesh, const Rect&) override {
+            mesh.AddQuad({0, 0}, {0, 4}, {4, 4}, {4.5f, 0}, GetColor());
+        }
+    };
+    auto& wedge = Sized<Wedge>({10, 10});
+    wedge.SetColor({1, 0, 0, 0.4f});
+    const Texture* picture = Draw().at(0).mainTexture;
+    EXPECT_THAT(wedge.DrawnMesh().Extent(), IsRect({-1, -1, 7, 6}));
+    const auto pixels = picture->ReadPixels();
+    const auto at = [&](int x, int y) { return pixels[(y + 1) * 7 + x + 1].ToColor(); };
+    EXPECT_THAT(at(-1, 0), IsColor(Red.WithAlpha(0)));
+    EXPECT_THAT(at(1, 1), IsColor(Red.WithAlpha(0.4f)));
+    EXPECT_THAT(at(4, 0), IsColor(Red.WithAlpha(0.2f)));
+
+    const TextureRef kept = wedge.MainTexture();
+    EXPECT_EQ(Draw().at(0).mainTexture, kept.get());
+    wedge.SetColor(Blue);
+    EXPECT_NE(Draw().at(0).mainTexture, kept.get());
 }
 
 TEST_F(Canvases, ShadowsLieBehindTheGraphicAndFadeWithIt) {
