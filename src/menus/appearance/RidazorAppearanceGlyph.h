@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/SmoothGraphic.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@ namespace ostravel {
 
 /// A line icon in the largest square of its rectangle: "rain", "thunder", "bag", or for any other symbol a cloud and
 /// the moon. Its fields are read when the mesh is next built.
-class RidazorAppearanceGlyph final : public Graphic {
+class RidazorAppearanceGlyph final : public SmoothGraphic {
 public:
     bool Check = false; // draws a check mark, whatever the symbol
     std::string Symbol = "cloud-moon";
