@@ -43,7 +43,7 @@ bool IsIntact(std::string_view bytes) {
 }
 
 /// Nothing when it fails. Safe on any thread.
-std::vector<Color32> DecodeRows(const std::filesystem::path& file, Vec2i expectedSize) {
+MipLevels DecodeLevels(const std::filesystem::path& file, Vec2i expectedSize, bool mipmaps) {
     Vec2i size;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load(file.c_str(), &size.x, &size.y, nullptr, Channels), stbi_image_free);
@@ -54,12 +54,12 @@ std::vector<Color32> DecodeRows(const std::filesystem::path& file, Vec2i expecte
     pixels.reserve(static_cast<std::size_t>(size.x) * size.y);
     for (int row = size.y - 1; row >= 0; --row)
         pixels.insert(pixels.end(), topDown + row * size.x, topDown + (row + 1) * size.x);
-    return pixels;
+    return MakeLevels(std::move(pixels), size, mipmaps);
 }
 
 } // namespace
 
-PictureFile::PictureFile(std::filesystem::path file) : file(std::move(file)) {
+PictureFile::PictureFile(std::filesystem::path file, bool mipmaps) : file(std::move(file)), mipmaps(mipmaps) {
     const std::string bytes = FileSystem::Disk().Read(this->file);
     const bool readable = IsIntact(bytes) && stbi_info_from_memory(Unsigned(bytes), static_cast<int>(bytes.size()),
                                                                    &size.x, &size.y, nullptr);
@@ -67,16 +67,14 @@ PictureFile::PictureFile(std::filesystem::path file) : file(std::move(file)) {
 }
 
 void PictureFile::Prefetch() {
-    prefetched = std::async(std::launch::async, DecodeRows, file, size);
+    prefetched = std::async(std::launch::async, DecodeLevels, file, size, mipmaps);
 }
 
-std::vector<Color32> PictureFile::Decode() {
-    std::vector<Color32> pixels = prefetched.valid() ? prefetched.get() : DecodeRows(file, size);
-    if (pixels.empty()) {
-        Log::Error("Cannot decode the picture {}", file.string());
-        pixels.assign(static_cast<std::size_t>(size.x) * size.y, {0, 0, 0, 0});
-    }
-    return pixels;
+MipLevels PictureFile::Decode() {
+    MipLevels levels = prefetched.valid() ? prefetched.get() : DecodeLevels(file, size, mipmaps);
+    if (!levels.empty()) return levels;
+    Log::Error("Cannot decode the picture {}", file.string());
+    return MakeLevels(std::vector(static_cast<std::size_t>(size.x) * size.y, Color32{0, 0, 0, 0}), size, mipmaps);
 }
 
 } // namespace ostravel

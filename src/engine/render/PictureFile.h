@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/render/MipLevels.h"
 
 #include <filesystem>
 #include <future>
-#include <vector>
 
 namespace ostravel {
 
@@ -12,18 +11,19 @@ namespace ostravel {
 class PictureFile {
 public:
     /// Throws when the file is not a whole picture.
-    explicit PictureFile(std::filesystem::path file);
+    PictureFile(std::filesystem::path file, bool mipmaps);
 
     Vec2i Size() const { return size; }
     /// Starts decoding on another thread.
     void Prefetch();
     /// Rows from the bottom; none are kept here. A failure is logged and gives a transparent picture.
-    std::vector<Color32> Decode();
+    MipLevels Decode();
 
 private:
     std::filesystem::path file;
+    bool mipmaps;
     Vec2i size;
-    std::future<std::vector<Color32>> prefetched;
+    std::future<MipLevels> prefetched;
 };
 
 } // namespace ostravel

@@ -32,8 +32,9 @@ TextureRef Texture::Load(std::string_view path) {
     return Resources::Cached<Texture>(path, [&]() -> TextureRef {
         const auto found = Resources::Locate(path, {".png", ".jpg"});
         if (!found) return nullptr;
-        auto file = std::make_unique<PictureFile>(*found);
-        auto texture = std::make_shared<Texture>(found->stem(), file->Size(), ImportSettings::Of(path).texture);
+        const TextureOptions options = ImportSettings::Of(path).texture;
+        auto file = std::make_unique<PictureFile>(*found, options.mipmaps);
+        auto texture = std::make_shared<Texture>(found->stem(), file->Size(), options);
         if (RenderSettings::Device() != GraphicsDevice::None) file->Prefetch();
         texture->file = std::move(file);
         return texture;
@@ -61,18 +62,19 @@ void Texture::Write(Vec2i corner, Vec2i regionSize, std::span<const Color32> reg
 }
 
 std::vector<Color32> Texture::ReadPixels() const {
-    return file ? file->Decode() : pixels;
+    return file ? file->Decode().front() : pixels;
 }
 
 void Texture::SendRows(bool all, const Upload& upload) {
-    if (all && file)
-        upload(0, file->Decode());
-    else if (all && !isTarget)
-        upload(0, pixels);
-    else if (writtenFrom < writtenTo)
-        upload(writtenFrom,
-               std::span(pixels).subspan(Area({size.x, writtenFrom}), Area({size.x, writtenTo - writtenFrom})));
+    const int from = all ? 0 : writtenFrom;
+    const int to = all ? size.y : writtenTo;
     writtenFrom = writtenTo = 0;
+    if (from >= to) return;
+    if (!file && !options.mipmaps)
+        return upload(0, from, std::span(pixels).subspan(Area({size.x, from}), Area({size.x, to - from})));
+
+    int level = 0;
+    for (const auto& rows : file ? file->Decode() : MakeLevels(pixels, size, true)) upload(level++, 0, rows);
 }
 
 } // namespace ostravel

@@ -40,10 +40,10 @@ public:
     std::vector<Color32> ReadPixels() const;
 
     // For the renderer.
-    using Upload = std::function<void(int firstRow, std::span<const Color32> rows)>;
+    using Upload = std::function<void(int level, int firstRow, std::span<const Color32> rows)>;
     TextureOptions Options() const { return options; }
     bool IsTarget() const { return isTarget; }
-    /// Hands over all rows, or those written since the last call if there are any.
+    /// Hands over all levels, or what has changed since the last call, if anything.
     void SendRows(bool all, const Upload& upload);
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MipLevels.h"
 #include "engine/render/Model.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderPipeline.h"
@@ -92,6 +93,13 @@ TEST_F(RenderAssets, WritingChangesOnlyItsRegion) {
     EXPECT_THAT(texture->ReadPixels(), ElementsAre(White, White, White, White, Ink, Ink));
     EXPECT_THROW(texture->Write({2, 1}, {2, 1}, region), InvalidOperation);
     EXPECT_THROW(texture->Write({0, 0}, {2, 2}, region), InvalidOperation);
+}
+
+TEST(MipLevels, HalveAnyShapeDownToOnePixelWithoutADarkFringe) {
+    constexpr Color32 Amber{250, 160, 40}, Nothing{0, 0, 0, 0};
+    EXPECT_THAT(MakeLevels({Amber, Nothing}, {1, 2}, true).back(), ElementsAre(Color32{250, 160, 40, 128}));
+    EXPECT_THAT(MakeLevels(std::vector(7 * 3, Amber), {7, 3}, true),
+                ElementsAre(SizeIs(21), ElementsAre(Amber, Amber, Amber), ElementsAre(Amber)));
 }
 
 TEST_F(RenderAssets, MaterialStartsFromItsShaderAndACopyGoesItsOwnWay) {

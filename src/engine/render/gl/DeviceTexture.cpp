@@ -1,5 +1,6 @@
 #include "engine/render/gl/DeviceTexture.h"
 
+#include "engine/render/MipLevels.h"
 #include "engine/render/gl/TextureUnit.h"
 
 #include <bit>
@@ -22,12 +23,11 @@ GLuint DeviceTexture::Refreshed(Texture& texture) const {
 }
 
 void DeviceTexture::Upload(Texture& texture, bool all) const {
-    texture.SendRows(all, [&](int firstRow, std::span<const Color32> rows) {
-        const int rowCount = static_cast<int>(rows.size()) / texture.Width();
+    texture.SendRows(all, [&](int level, int firstRow, std::span<const Color32> rows) {
+        const int width = LevelSize(texture.Size(), level).x;
         BindTexture(TextureUnit::Scratch, name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
-                        rows.data());
-        if (texture.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, static_cast<int>(rows.size()) / width, GL_RGBA,
+                        GL_UNSIGNED_BYTE, rows.data());
     });
 }
 
