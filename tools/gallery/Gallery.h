@@ -17,7 +17,7 @@ public:
 
 private:
     std::filesystem::path folder;
-    Graphics graphics;
+    Graphics graphics{Graphics::Quality::Full};
 };
 
 /// A set of pictures. Each file of this folder defines some: `const Album album("menu", Shoot);`.
