@@ -60,8 +60,7 @@ void AppearanceCard::AddHit(SceneObject& face, CardArea area, Action action, std
 
 bool AppearanceCard::Press(Vec2 local) const {
     const auto hit = std::find_if(hits.rbegin(), hits.rend(), [&](const Hit& each) {
-        return each.face->IsActiveInHierarchy() && (!each.enabled || each.enabled()) &&
-               each.area(layout.CardSize()).Contains(local);
+        return HitReady(each) && each.area(layout.CardSize()).Contains(local);
     });
     if (hit == hits.rend()) return false;
     hit->action();
@@ -70,6 +69,10 @@ bool AppearanceCard::Press(Vec2 local) const {
 
 std::string AppearanceCard::CaptionName(std::string_view text) {
     return IsCaptionKey(text) ? WindowParts::NameOf(text) : std::string(text);
+}
+
+bool AppearanceCard::HitReady(const Hit& hit) {
+    return hit.face->IsActiveInHierarchy() && (!hit.enabled || hit.enabled());
 }
 
 void AppearanceCard::BindCaption(TextLabel& label, std::string_view text) {

@@ -54,6 +54,7 @@ private:
         std::function<bool()> enabled;
     };
 
+    static bool HitReady(const Hit& hit);
     static void BindCaption(TextLabel& label, std::string_view text);
 
     Handle<SceneObject> object;

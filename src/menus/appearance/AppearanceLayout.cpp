@@ -69,14 +69,14 @@ void AppearanceLayout::Layout(Vec2 size) {
 
     const float unit = RidazorHeaderLayout::Unit(size);
     const Vec2 room = size * safe.Size() / unit - Margins;
-    const float fit = Clamp01(room.y / cardHeight);
+    const float previewLayoutFit = Clamp01(room.y / cardHeight);
     cardWidth = std::max(room.x, 1.0f);
 
-    const Vec2 extent = Vec2(cardWidth, cardHeight * fit) * unit / size;
+    const Vec2 extent = Vec2(cardWidth, cardHeight * previewLayoutFit) * unit / size;
     screenCard = Rect::FromCorners(safe.Center() - extent / 2.0f, safe.Center() + extent / 2.0f);
     card->SetAnchors(screenCard);
     PlaceAll();
-    SizeFonts(fit * unit / lastCanvasScale);
+    SizeFonts(previewLayoutFit * unit / lastCanvasScale);
 }
 
 void AppearanceLayout::PlaceAll() const {

@@ -125,7 +125,7 @@ void RidazorStartup::OnStart() {
         ShowMenu();
         Log::Info("UI03: retained gameplay menu; launch intro skipped.");
     } else {
-        intro = std::make_unique<StudioIntro>(canvas, [this] { ShowMenu(); });
+        BuildIntro(canvas);
         Log::Info("Startup02: preparing studio intro; tap skips to menu.");
     }
     UpdateSafeArea();
@@ -180,6 +180,10 @@ void RidazorStartup::BuildMenu(SceneObject& canvas) {
     menu = std::make_unique<MainMenu>(canvas, host);
 }
 
+void RidazorStartup::BuildIntro(SceneObject& canvas) {
+    intro = std::make_unique<StudioIntro>(canvas, [this] { ShowMenu(); });
+}
+
 /// The camera smooths its own picture; a multisampled window on top of that would only cost memory.
 void RidazorStartup::ConfigureAndroidSurface(std::span<Camera* const> cameras) const {
     const bool drawsAlone = startupCamera && cameras.size() == 1 && cameras.front() == startupCamera.Get();
@@ -188,6 +192,13 @@ void RidazorStartup::ConfigureAndroidSurface(std::span<Camera* const> cameras) c
 }
 
 void RidazorStartup::UpdateSafeArea() {
+    if (Screen::Size() == lastSize && Screen::SafeArea() == lastSafeArea) return;
+    lastSize = Screen::Size();
+    lastSafeArea = Screen::SafeArea();
+    ApplySafeArea();
+}
+
+void RidazorStartup::ApplySafeArea() {
     if (Screen::Width() <= 0 || Screen::Height() <= 0) return;
     const Rect area = UsableSafeArea();
     menu->SetSafeArea(area);

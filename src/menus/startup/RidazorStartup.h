@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "menus/SettingsSwitches.h"
@@ -67,8 +68,10 @@ public:
 private:
     SceneObject& BuildStage();
     void BuildMenu(SceneObject& canvas);
+    void BuildIntro(SceneObject& canvas);
     void ConfigureAndroidSurface(std::span<Camera* const> cameras) const;
     void UpdateSafeArea();
+    void ApplySafeArea();
 
     void ShowMenu();
     void StartMusic();
@@ -86,6 +89,8 @@ private:
     Handle<TemporaryMusicBed> music;
     Handle<Camera> startupCamera;
     Subscription beginRendering;
+    Rect lastSafeArea;
+    Vec2 lastSize;
     bool suspended = false;
     bool depthEnabled = true;
 };
