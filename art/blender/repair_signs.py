@@ -2,21 +2,18 @@
 
 import math
 
+import numpy as np
+from PIL import Image, ImageDraw, ImageFont
+
 import kit
 from kit import BOTH
 from lib import pictures, shapes, studio
+from lib.paths import TITLE_FONT
 
 PIXELS = (450, 450)
 VIEW_SIZE = (2, 2)
 PITCH = math.radians(80)
 CAPTION_Y = -0.335  # the game writes its caption here
-
-
-def gear(radius, surface, teeth=8):
-    tooth = [(-0.3, 0.78), (-0.17, 1), (0.17, 1), (0.3, 0.78)]
-    outline = [(radius * reach * math.cos(angle), radius * reach * math.sin(angle)) for index in range(teeth)
-               for angle, reach in (((index + share) * math.tau / teeth, reach) for share, reach in tooth)]
-    return shapes.prism(outline, 0, 0.06, surface, 0.02)
 
 
 def board(paints):
@@ -36,22 +33,22 @@ def crossed_tools(paints):
     shapes.group(kit.wrench(paints.ivory), (0.02, 0.44, 0.13), (0, 0, -45), 0.68)
 
 
-def mending_picture(paints):
-    """Stands in for the caption: a gear between the two ends of a belt."""
-    parts = [gear(0.17, paints.navy), shapes.cylinder((0, 0, 0.05), 0.06, 0.03, paints.ivory, 0.01)]
-    for side in BOTH:
-        parts.append(shapes.plate((side * 0.46, 0, 0.02), (0.48, 0.19, 0.04), 0.095, paints.navy))
-        parts += [shapes.cylinder((side * x, 0, 0.04), 0.05, 0.02, paints.yellow, 0.008) for x in (0.32, 0.46, 0.6)]
-    shapes.group(parts, (0, CAPTION_Y, 0.02))
+def lettered(picture):
+    """The Russian sign carries its own caption."""
+    ink = Image.new("L", PIXELS)
+    ImageDraw.Draw(ink).text((PIXELS[0] / 2, PIXELS[1] * (1 - CAPTION_Y) / 2), "РЕМОНТ", fill=255, anchor="mm",
+                             font=ImageFont.truetype(str(TITLE_FONT), 70), stroke_width=1)
+    return pictures.over(pictures.flat("091426", np.asarray(ink) / 255), picture)
 
 
-def sign(*extras):
+def sign():
     paints = kit.begin()
-    for build in (board, crossed_tools, *extras):
-        build(paints)
+    board(paints)
+    crossed_tools(paints)
     studio.camera((0, 0, 0), VIEW_SIZE, PIXELS, PITCH)
     return pictures.with_shadow(kit.photograph(glow=10), (0, 6), 7, 0.6, margin=8)
 
 
-pictures.save_sprite(sign(), "Presentation01/RepairSignOwnedTextless", mipmaps=True)
-pictures.save_sprite(sign(mending_picture), "Presentation01/RepairSignOwned", mipmaps=True)
+blank = sign()
+pictures.save_sprite(blank, "Presentation01/RepairSignOwnedTextless", mipmaps=True)
+pictures.save_sprite(lettered(blank), "Presentation01/RepairSignOwned", mipmaps=True)

@@ -9,13 +9,12 @@ from PIL import Image, ImageDraw, ImageFont
 from lib import mark, pictures
 from lib.instruments import bell, pad, vibes
 from lib.mastering import levelled, raw_bytes, raw_input_options
-from lib.paths import ART, ASSETS, WORK
+from lib.paths import ASSETS, TITLE_FONT, WORK
 from lib.synth import add, faded, flutter, in_hall, noise, panned, silence, swell, timeline, unit
 
 MARK_RESOURCE = "UI03/Tollsand"
 MARK_PIXELS = 512
 VIDEO = ASSETS / "Streaming/Branding/tollsand-intro-v2.mp4"
-FONT = ART.parent / "build/fonts/Startup02/exo2-600.ttf"
 FRAMES = WORK / "intro"
 WIDTH, HEIGHT, FRAME_RATE = 1080, 1920, 30
 MARK_ROW, NAME_BASELINE = 850, 1265
@@ -94,7 +93,7 @@ def scene(time):
 
 def name_mask(time, oversampling=3):
     """The letters rise one after another from the middle, and drift apart."""
-    font = ImageFont.truetype(str(FONT), NAME_SIZE * oversampling)
+    font = ImageFont.truetype(str(TITLE_FONT), NAME_SIZE * oversampling)
     tracking = (8 + 14 * ease_out(progress(time, TOLL_AT - 0.2, SECONDS))) * oversampling
     left = (WIDTH * oversampling - font.getlength(NAME) - tracking * (len(NAME) - 1)) / 2
     mask = Image.new("L", (WIDTH * oversampling, HEIGHT * oversampling))
