@@ -7,7 +7,8 @@ namespace ostravel {
 namespace {
 
 float WrapDegrees(float radians) {
-    return Repeat(Degrees(radians), 360);
+    constexpr float Noise = 1e-6f; // must not turn 0 into 360
+    return std::abs(radians) < Noise ? 0 : Repeat(Degrees(radians), 360);
 }
 
 Vec3 AnyPerpendicular(Vec3 direction) {

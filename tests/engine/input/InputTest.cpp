@@ -5,9 +5,9 @@
 namespace ostravel {
 namespace {
 
-using Pointers = EngineTest;
+using PointerInput = EngineTest;
 
-TEST_F(Pointers, TwoClicksWithinOneFrameBothCountEachAtItsOwnPlace) {
+TEST_F(PointerInput, TwoClicksWithinOneFrameBothCountEachAtItsOwnPlace) {
     for (const Vec2& place : {Vec2(10, 10), Vec2(500, 20)}) {
         Input::ReportMouse(Input::Phase::Down, place);
         Input::ReportMouse(Input::Phase::Up, place);
@@ -22,7 +22,7 @@ TEST_F(Pointers, TwoClicksWithinOneFrameBothCountEachAtItsOwnPlace) {
     EXPECT_FALSE(Input::Pointer().pressedThisFrame || Input::Pointer().releasedThisFrame);
 }
 
-TEST_F(Pointers, ASecondFingerNeverTakesOverAndACancelIsNoRelease) {
+TEST_F(PointerInput, ASecondFingerNeverTakesOverAndACancelIsNoRelease) {
     Input::ReportTouch(7, Input::Phase::Down, {1, 1});
     Input::ReportTouch(3, Input::Phase::Down, {2, 2});
     RunFrame();
