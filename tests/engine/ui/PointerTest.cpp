@@ -23,7 +23,7 @@ struct Diary final : Component, PointerListener {
     std::string entries;
 };
 
-class Pointers : public CanvasTest {
+class CanvasPointer : public CanvasTest {
 protected:
     static constexpr Vec2 Inside{100, 100}, Outside{900, 100};
 
@@ -36,7 +36,7 @@ protected:
     static Diary& Listener(SceneObject& parent) { return Target(parent).Object().Add<Diary>(); }
 };
 
-TEST_F(Pointers, ClickNeedsItsPressAndItsReleaseOnTheSameObject) {
+TEST_F(CanvasPointer, ClickNeedsItsPressAndItsReleaseOnTheSameObject) {
     Diary& diary = Listener(Root());
     Tap(Inside);
     EXPECT_EQ(diary.Take(), "enter down(100) up click exit ");
@@ -53,7 +53,7 @@ TEST_F(Pointers, ClickNeedsItsPressAndItsReleaseOnTheSameObject) {
     EXPECT_EQ(diary.Take(), "enter exit ");
 }
 
-TEST_F(Pointers, MouseClickShorterThanAFrameCounts) {
+TEST_F(CanvasPointer, MouseClickShorterThanAFrameCounts) {
     Diary& diary = Listener(Root());
     Input::ReportMouse(Phase::Down, Inside);
     Input::ReportMouse(Phase::Up, {102, 100});
@@ -61,7 +61,7 @@ TEST_F(Pointers, MouseClickShorterThanAFrameCounts) {
     EXPECT_EQ(diary.Take(), "enter down(100) drag(102) up click ");
 }
 
-TEST_F(Pointers, FingersAreFollowedApartAndACancelledOneDoesNotClick) {
+TEST_F(CanvasPointer, FingersAreFollowedApartAndACancelledOneDoesNotClick) {
     Diary& left = Listener(Root());
     Diary& right = Listener(Root());
     right.Object().Get<UiRect>()->SetAnchors({0.5f, 0}, {1, 1});
@@ -75,7 +75,7 @@ TEST_F(Pointers, FingersAreFollowedApartAndACancelledOneDoesNotClick) {
     EXPECT_EQ(right.Take(), "enter down(900) up click exit ");
 }
 
-TEST_F(Pointers, TopmostHitBlocksAndBubblesUp) {
+TEST_F(CanvasPointer, TopmostHitBlocksAndBubblesUp) {
     Diary& below = Listener(Root());
     Image& cover = Target(Root());
     Tap(Inside);
@@ -87,7 +87,7 @@ TEST_F(Pointers, TopmostHitBlocksAndBubblesUp) {
     EXPECT_THAT(below.Take(), testing::HasSubstr("click"));
 }
 
-TEST_F(Pointers, HighestLiveCanvasThatTakesThePointerComesFirst) {
+TEST_F(CanvasPointer, HighestLiveCanvasThatTakesThePointerComesFirst) {
     Canvas& upper = AddCanvas({.sortingOrder = 2, .takesPointer = true});
     const Image& top = Target(upper.Object());
     const Image& middle = Target(AddCanvas({.sortingOrder = 1, .takesPointer = true}).Object());
@@ -97,7 +97,7 @@ TEST_F(Pointers, HighestLiveCanvasThatTakesThePointerComesFirst) {
     EXPECT_EQ(Canvas::HitTest(Inside), &middle);
 }
 
-TEST_F(Pointers, WindowThatGoesAwayUnderTheFingerHearsNoMoreAndPassesNothingOn) {
+TEST_F(CanvasPointer, WindowThatGoesAwayUnderTheFingerHearsNoMoreAndPassesNothingOn) {
     Diary& below = Listener(Root());
     Diary& hidden = Listener(Root());
     Press(Inside);
@@ -113,7 +113,7 @@ TEST_F(Pointers, WindowThatGoesAwayUnderTheFingerHearsNoMoreAndPassesNothingOn) 
     EXPECT_THAT(below.Take(), testing::Not(testing::HasSubstr("click")));
 }
 
-TEST_F(Pointers, ButtonFadesBetweenItsTintsEvenInAPausedGame) {
+TEST_F(CanvasPointer, ButtonFadesBetweenItsTintsEvenInAPausedGame) {
     constexpr ButtonTints Tints{.pressed = {0.5f, 0.5f, 0.5f}, .disabled = {1, 1, 1, 0.2f}, .fadeSeconds = 0.1f};
     int clicks = 0;
     Image& face = Place<Image>(Root(), {0, 0}, {0.5f, 1});
@@ -134,7 +134,7 @@ TEST_F(Pointers, ButtonFadesBetweenItsTintsEvenInAPausedGame) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Pointers, GuiShowsWhatItsLastPassAskedForAndCountsFromTheTop) {
+TEST_F(CanvasPointer, GuiShowsWhatItsLastPassAskedForAndCountsFromTheTop) {
     int clicks = 0;
     const Gui& gui = SceneObject::Create("Hud").Add<Gui>([&](Gui& pass) {
         if (clicks == 0 && pass.Button({0, 0, 200, 100}, "New pile", {})) ++clicks;

@@ -1,7 +1,8 @@
+#include "engine/ui/TextLabel.h"
+
 #include "engine/host/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/TextLabel.h"
 #include "support/CanvasTest.h"
 
 namespace ostravel {

@@ -1,11 +1,11 @@
+#include "foundation/ui/PresentationUI.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Scenes.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/text/RidazorLocalization.h"
 #include "foundation/ui/LocalizedUiRefresh.h"
 #include "foundation/ui/LocalizedUiText.h"
-#include "foundation/ui/PresentationUI.h"
 #include "foundation/ui/RidazorHeaderLayout.h"
 #include "support/CanvasTest.h"
 
@@ -17,7 +17,7 @@ using UI = PresentationUI;
 class Toolkit : public CanvasTest {
 protected:
     void SetUp() override {
-        Restart([] { Scenes::Register("Test", [] {}); }, FoundationHooks(), "Test");
+        Restart([] {}, FoundationHooks(), "Test");
         CanvasTest::SetUp();
     }
 };
