@@ -20,10 +20,9 @@ void StartVideo() {
         throw InvalidOperation(std::string("There is no display: ") + SDL_GetError());
 }
 
-/// SDL falls back on these by itself, and the game would run on where nobody sees it.
-bool FellBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+/// Left to itself SDL falls back on drivers that show nothing, and Wayland complains aloud where it is not set up.
+const char* VisibleDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 Vec2i SizeForDesktop() {
@@ -35,8 +34,8 @@ Vec2i SizeForDesktop() {
 } // namespace
 
 Window Window::Open(const char* title, std::optional<Vec2i> size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VisibleDrivers(), SDL_HINT_DEFAULT); // the environment's choice wins
     StartVideo();
-    if (FellBackOnNoDisplay()) throw InvalidOperation("There is no display to open a window on.");
     return {title, size.value_or(SizeForDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};
 }
 
