@@ -16,6 +16,7 @@ namespace ostravel {
 namespace {
 
 constexpr Vec2i SmallWindow{405, 900};
+constexpr std::array Languages{"ru", "en"};
 constexpr double FadeSeconds = 0.3;
 
 /// The app on its main menu, which also serves as the backdrop of the windows that only the game opens.
@@ -49,26 +50,29 @@ void ShootThemes(Gallery& gallery) {
 
 void ShootSettings(Gallery& gallery, MenuStage& stage, std::string_view prefix) {
     using enum TerminalWindow::Page;
-    stage.Startup().OpenSettings();
-    stage.RunSeconds(FadeSeconds);
-    gallery.CaptureInBothLanguages(stage, fmt::format("{}settings-menu", prefix));
-    stage.Startup().CloseSettings();
-
     LocalRidazorStats::Instance().RecordHeap();
     for (int bag = 0; bag < 48; ++bag) LocalRidazorStats::Instance().RecordBaggage();
+    const auto allButMusic = [](int index) { return index != SettingsSwitches::Music; };
     auto& window = stage.gameSettings.emplace(
-        stage.Overlay(),
-        TerminalWindow::Host{.getValue = [](int index) { return index != SettingsSwitches::Music; },
-                             .onContinue = [] {}},
-        false);
-    for (const auto& [page, name] :
-         {std::pair{Settings, "game"}, {Statistics, "statistics"}, {Author, "author"}, {Privacy, "privacy"}}) {
-        window.Show(page);
+        stage.Overlay(), TerminalWindow::Host{.getValue = allButMusic, .onContinue = [] {}}, false);
+
+    for (const char* language : Languages) {
+        RidazorLocalization::SetPreference(language);
+        stage.Startup().OpenSettings();
         stage.RunFrameOf(FadeSeconds);
-        window.Tick();
-        gallery.CaptureInBothLanguages(stage, fmt::format("{}settings-{}", prefix, name));
+        gallery.Capture(stage, fmt::format("{}settings-menu-{}", prefix, language));
+        stage.Startup().CloseSettings();
+
+        for (const auto& [page, name] :
+             {std::pair{Settings, "game"}, {Statistics, "statistics"}, {Author, "author"}, {Privacy, "privacy"}}) {
+            window.Show(page);
+            stage.RunFrameOf(FadeSeconds);
+            window.Tick();
+            gallery.Capture(stage, fmt::format("{}settings-{}-{}", prefix, name, language));
+        }
+        window.Close();
     }
-    window.Close();
+    RidazorLocalization::SetPreference(RidazorLocalization::Automatic);
 }
 
 void ShootAppearance(Gallery& gallery, MenuStage& stage, std::string_view prefix) {
@@ -87,7 +91,7 @@ void ShootAppearance(Gallery& gallery, MenuStage& stage, std::string_view prefix
 
 void ShootLegal(Gallery& gallery, MenuStage& stage, std::string_view prefix) {
     auto& reader = stage.reader.emplace(stage.Overlay(), false);
-    for (const char* language : {"ru", "en"}) {
+    for (const char* language : Languages) {
         RidazorLocalization::SetPreference(language);
         for (const bool consent : {false, true}) {
             reader.Show(consent);

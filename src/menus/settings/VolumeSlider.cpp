@@ -1,5 +1,6 @@
 #include "menus/settings/VolumeSlider.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/OutlineEffect.h"
 #include "foundation/preferences/RidazorAudioPreferences.h"
 #include "foundation/ui/PresentationUI.h"
@@ -25,13 +26,22 @@ std::string NameOf(int index) {
     return IsEffects(index) ? "Effects volume" : "Music volume";
 }
 
+/// A capsule that keeps its round ends; merely stretched this far, it would taper.
+Image& AddBar(SceneObject& page, std::string name, Vec2 min, Vec2 max, Color color) {
+    constexpr Vec4 EndCaps{18, 32, 18, 32}; // pixels of the capsule's picture
+    Image& bar = WindowParts::Capsule(page, std::move(name), min, max, color);
+    bar.SetSprite(Sprite::Create("capsule", bar.GetSprite()->GetTexture(), {.border = EndCaps}));
+    bar.SetMode(Image::Mode::Sliced);
+    return bar;
+}
+
 } // namespace
 
 VolumeSlider::VolumeSlider(SceneObject& page, int index) : index(index) {
     const Rect area = Area(index);
     const Vec2 railMin(area.x, area.Center().y - RailReach), railMax(area.XMax(), area.Center().y + RailReach);
-    WindowParts::Capsule(page, NameOf(index) + " rail", railMin, railMax, {0.12f, 0.23f, 0.29f, 1});
-    fill = WindowParts::Capsule(page, NameOf(index) + " fill", railMin, railMax, PresentationUI::Mint);
+    AddBar(page, NameOf(index) + " rail", railMin, railMax, {0.12f, 0.23f, 0.29f, 1});
+    fill = AddBar(page, NameOf(index) + " fill", railMin, railMax, PresentationUI::Mint);
 
     Image& thumb = WindowParts::Disc(page, NameOf(index) + " thumb", railMin, railMax, {0.85f, 1, 0.95f, 1});
     thumb.Object().Add<OutlineEffect>(Color{0.14f, 0.59f, 0.47f, 0.6f}, Vec2(2, -2));

@@ -5,6 +5,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +24,13 @@ constexpr float EnterFadeSeconds = 0.32f, ContinueFadeSeconds = 0.28f;
 
 Handle<TemporaryMusicBed> musicHandoff;
 std::optional<bool> depthHandoff;
+
+/// The menu's icons and its Play button are bare triangles, jagged unless multisampled. The game brings its own
+/// pipeline.
+void EnsurePipeline() {
+    RenderSettings& settings = RenderSettings::Current();
+    if (!settings.ActivePipeline()) settings.defaultPipeline = RenderPipeline::Load("Startup01/MenuPipeline");
+}
 
 /// In fractions of the screen; all of it when the reported area leaves nothing.
 Rect UsableSafeArea() {
@@ -155,6 +163,7 @@ void RidazorStartup::OnDestroy() {
 
 /// Returns the canvas.
 SceneObject& RidazorStartup::BuildStage() {
+    EnsurePipeline();
     SceneObject& eye = Object().CreateChild("Startup camera");
     startupCamera = eye.Add<Camera>(
         CameraSettings{.layerMask = 1U << MenuLayer, .rendersShadows = false, .target = nullptr, .isMain = true});
