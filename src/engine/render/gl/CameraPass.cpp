@@ -21,9 +21,8 @@ void CameraPass::Draw(const Camera& camera, const Surface& target) {
     queue.Gather(camera);
 
     ViewUniforms view{.worldToClip = camera.WorldToClip(),
-                      .eye = camera.Object().Position(),
-                      .time = Time::UnscaledNow(),
                       .forward = camera.Object().ForwardAxis(),
+                      .time = Time::UnscaledNow(),
                       .targetSize = target.Size()};
     AddSurroundings(view);
     AddShade(camera, pipeline, view);

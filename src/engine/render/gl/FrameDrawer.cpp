@@ -3,6 +3,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/host/Screen.h"
+#include "engine/render/Material.h"
 #include "engine/render/OrthographicView.h"
 #include "engine/render/RenderSettings.h"
 
@@ -43,7 +44,12 @@ void FrameDrawer::Present(Vec2i windowSize, Rect area) {
     glClear(GL_COLOR_BUFFER_BIT);
     glViewport(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
     presentValues.Set("_Encode", WindowEncodesSrgb() ? 0.0f : 1.0f);
-    painter.Cover("Shaders/Passes/Present", picture, presentValues);
+    BindTexture(TextureUnit::Source, picture);
+    const DrawItem cover{.mesh = Mesh::Quad().get(),
+                         .material = Material::Plain("Shaders/Passes/Present").get(),
+                         .localToWorld = Compose({}, {}, Vec3(2)),
+                         .overrides = &presentValues};
+    painter.Draw({&cover, 1}, {});
     lastFrame.drawCalls += painter.TakeCounts().drawCalls;
 }
 

@@ -72,16 +72,6 @@ void Painter::Draw(std::span<const DrawItem> items, const ViewUniforms& view) {
     ApplyRenderState({}, 0);
 }
 
-void Painter::Cover(std::string_view shaderPath, GLuint source, const ShaderValues& values) {
-    const MaterialRef material = Material::Plain(shaderPath);
-    const DrawItem cover{.mesh = Mesh::Quad().get(),
-                         .material = material.get(),
-                         .localToWorld = Compose({}, {}, Vec3(2)),
-                         .overrides = &values};
-    BindTexture(TextureUnit::Source, source);
-    Draw({&cover, 1}, {});
-}
-
 void Painter::UploadInstances(std::span<const DrawItem> items) {
     instances.clear();
     for (const DrawItem& item : items) {

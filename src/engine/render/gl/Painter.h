@@ -14,8 +14,6 @@ public:
 
     /// Leaves the device's state fit for clearing and copying.
     void Draw(std::span<const DrawItem> items, const ViewUniforms& view);
-    /// Covers the viewport with a shader that reads `source` as uSource.
-    void Cover(std::string_view shaderPath, GLuint source, const ShaderValues& values);
 
     /// The draw calls and triangles since the last call.
     Graphics::Statistics TakeCounts() { return std::exchange(counts, {}); }

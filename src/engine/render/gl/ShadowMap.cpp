@@ -1,7 +1,6 @@
 #include "engine/render/gl/ShadowMap.h"
 
 #include "engine/render/OrthographicView.h"
-#include "engine/render/gl/TextureUnit.h"
 
 namespace ostravel {
 namespace {
@@ -9,6 +8,17 @@ namespace {
 constexpr float LeastSide = 22; // world units: the whole hall, so that shadows keep one softness throughout play
 constexpr float SideStep = 8;
 constexpr float Border = 1; // kept empty, since whatever lies beyond the map reads its edge
+
+/// The least box around the casters, along the axes of the rotation.
+Bounds BoundsAlong(Quat rotation, std::span<const DrawItem> casters) {
+    const Mat4 turn = Compose({}, Inverse(rotation), Vec3(1));
+    const auto boundsOf = [&](const DrawItem& item) {
+        return item.mesh->LocalBounds().Transformed(turn * item.localToWorld);
+    };
+    Bounds bounds = boundsOf(casters.front());
+    for (const DrawItem& caster : casters) bounds.Enclose(boundsOf(caster));
+    return bounds;
+}
 
 /// Moves in whole texels, so that the edges of resting shadows do not crawl.
 Bounds Covering(const Bounds& casters, int texels) {
@@ -23,15 +33,10 @@ Bounds Covering(const Bounds& casters, int texels) {
 void ShadowMap::Prepare(Painter& painter, std::span<const DrawItem> casters, const Light& light, int size,
                         ViewUniforms& view) {
     const Quat rotation = light.Object().Rotation();
-    const Bounds covered = Covering(CasterPicture::BoundsAlong(rotation, casters), size);
-    const Surface& map = Surface::Ensure(surface, {Vec2i(size), GL_NONE, GL_DEPTH_COMPONENT16});
+    const Bounds covered = Covering(BoundsAlong(rotation, casters), size);
     view.worldToShadow = OrthographicView(rotation, covered);
-    if (picture.Update(casters, {.worldToClip = view.worldToShadow, .targetSize = map.Size()})) {
-        map.Clear({});
-        picture.Draw(painter, "Shaders/Passes/ShadowCaster");
-    }
+    depths.Prepare(painter, casters, view.worldToShadow, Vec2i(size), TextureUnit::ShadowMap);
 
-    BindTexture(TextureUnit::ShadowMap, map.Picture());
     view.shadowTexel = 1 / static_cast<float>(size);
     view.shadowStrength = light.Settings().shadowStrength;
     view.shadowBias = light.Settings().shadowBias;

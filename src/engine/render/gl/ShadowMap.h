@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/gl/CasterPicture.h"
+#include "engine/render/gl/CasterDepths.h"
 
 namespace ostravel {
 
@@ -11,8 +11,7 @@ public:
     void Prepare(Painter& painter, std::span<const DrawItem> casters, const Light& light, int size, ViewUniforms& view);
 
 private:
-    std::optional<Surface> surface;
-    CasterPicture picture;
+    CasterDepths depths;
 };
 
 } // namespace ostravel

@@ -7,7 +7,8 @@
 
 namespace ostravel {
 
-/// A framebuffer with its attachments. With one sample, its colour, or else its depth, is a texture.
+/// A framebuffer with its attachments. Its picture is a texture: the colour when there is one sample, and the depth
+/// when there is no colour.
 class Surface {
 public:
     struct Format {

@@ -12,10 +12,8 @@ struct ViewUniforms {
 
     Mat4 worldToClip{1};
     Mat4 worldToShadow{1};
-    Vec3 eye;
-    float time = 0;
     Vec3 forward = Forward;
-    float reflectionIntensity = 0;
+    float time = 0;
     std::array<Vec4, LightCount> toLight;
     std::array<Vec4, LightCount> lightColor;
     Vec4 ambientSky;
@@ -25,12 +23,11 @@ struct ViewUniforms {
     float shadowBias = 0;
     float shadowNormalBias = 0;
     float shadowTexel = 0;
+    Vec3 occlusionReach{1};
     float occlusionStrength = 0;
-    float occlusionNear = 0;
-    float occlusionRange = 1;
-    float reflectionLevels = 0;
     Vec2 targetSize;
-    Vec2 padding;
+    float reflectionLevels = 0;
+    float reflectionIntensity = 0;
 };
 
 } // namespace ostravel

@@ -1,3 +1,3 @@
-//! name Ostravel/Passes/ShadowCaster
+//! name Ostravel/Passes/Caster
 //! include Shaders/PlainVertex
 //! include Shaders/Colorless
