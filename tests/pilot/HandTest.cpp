@@ -1,0 +1,234 @@
+#include "PilotTest.h"
+#include "engine/input/Input.h"
+
+namespace ostravel {
+namespace {
+
+using HandTest = PilotTest;
+
+TEST_F(HandTest, OnlyTwoQuickNearTapsOnOneBagSendIt) {
+    struct Case {
+        double gap;
+        float stray; // screen widths
+        bool sent;
+    };
+    for (const auto [gap, stray, sent] : {Case{0.3, 0.05f, true}, Case{0.37, 0, false}, Case{0.1, 0.07f, false}}) {
+        SCOPED_TRACE(gap);
+        StartWith({{Blue, Middle}, {Green, Rightward}});
+        const Vec3 before = Bag(Blue).Position();
+        const Vec2 point = ScreenPoint(Bag(Blue));
+        Tap(point - Vec2(stray * Width() / 2, 0));
+        RunSeconds(gap);
+        Tap(point + Vec2(stray * Width() / 2, 0));
+        RunSeconds(1);
+        EXPECT_EQ(Bag(Blue).Removed, sent);
+        EXPECT_EQ(Bag(Blue).Position() == before, !sent);
+        EXPECT_EQ(Pilot().Tally().LastDeliveryEntryFraction, 0);
+    }
+}
+
+TEST_F(HandTest, RefusedDoubleTapSaysWhy) {
+    StartWith({{Blue, Middle}, {Green, Covering}, {Yellow, Rightward}});
+    ASSERT_EQ(Bag(Blue).ExtractionState, ExtractionState::DragOnly);
+    bot.DoubleTap(Bag(Blue));
+    EXPECT_EQ(spy->told, "game.hint.stuck_pull");
+    bot.DoubleTap(Bag(Yellow));
+    EXPECT_EQ(spy->told, "game.hint.yellow_closed");
+    EXPECT_FALSE(Pilot().HeldBag());
+    EXPECT_EQ(spy->grabs, 0);
+}
+
+TEST_F(HandTest, LongPressHoldsTheBagWhereItLies) {
+    StartWith({{Blue, Middle}});
+    const Vec3 before = Bag(Blue).Position();
+    bot.Grab(Bag(Blue));
+    RunSeconds(0.2);
+    EXPECT_FALSE(Bag(Blue).Body->IsKinematic());
+    RunSeconds(0.1);
+    EXPECT_TRUE(Bag(Blue).Body->IsKinematic());
+    EXPECT_EQ(Bag(Blue).Position(), before);
+    EXPECT_NEAR(spy->tension, 0.28f, 0.001f);
+    Release();
+    RunUntilQuiet();
+    EXPECT_TRUE(LiesInHeap(Bag(Blue)));
+}
+
+TEST_F(HandTest, FreeBagJumpsToTheCarryPlaneAndEntersItsLaneWhereItIsDropped) {
+    StartWith({{Blue, Middle}, {Green, Rightward}});
+    const Vec2 before = ScreenPoint(Bag(Blue));
+    bot.Grab(Bag(Blue));
+    MoveTo(GetHold().pressScreen + Vec2(0.02f * Width(), 0));
+    EXPECT_NEAR(HeightOf(Bag(Blue)), 3.25f, 0.001f);
+    EXPECT_LT(Distance(ScreenPoint(Bag(Blue)), before + Vec2(0.02f * Width(), 0)), 0.5f);
+    EXPECT_EQ(spy->pulses, 1);
+
+    bot.CarryTo(LanePoint(BagColorId::Green));
+    EXPECT_EQ(GetHold().CurrentDropColor, BagColorId::Green);
+    EXPECT_FALSE(spy->targetValid);
+    bot.CarryTo(LanePoint(BagColorId::Blue, 0.6f));
+    EXPECT_TRUE(spy->targetValid);
+    bot.LetGo();
+    RunUntilQuiet();
+    EXPECT_NEAR(Pilot().Tally().LastDeliveryEntryFraction, 0.6f, 0.01f);
+    EXPECT_EQ(Pilot().RemainingCount(), 1);
+}
+
+TEST_F(HandTest, PinnedBagIsPulledOutWithoutPassingThroughAndItsLoadComesDown) {
+    StartWith({{Blue, Middle}, {Green, Covering + Vec3(0, 0, 0.15f)}});
+    const float loadHeight = HeightOf(Bag(Green));
+    ASSERT_GT(loadHeight, 0.9f);
+    ASSERT_TRUE(bot.Grab(Bag(Blue)));
+    for (int frame = 0; frame < 200 && !GetHold().holdExtracted; ++frame) {
+        MoveTo(GetHold().lastPointer + Vec2(5, 0));
+        Vec3 shallow = Bag(Blue).Position();
+        ASSERT_TRUE(GetHold().holdExtracted || Bag(Blue).HybridPoseClear(shallow, Bag(Blue).Rotation()) ||
+                    Distance(shallow, Bag(Green).Position()) > 0.7f);
+    }
+    ASSERT_TRUE(GetHold().holdExtracted);
+    EXPECT_GT(Distance(GetHold().lastPointer, GetHold().pressScreen), 0.05f * Width());
+    RunSeconds(2);
+    EXPECT_LT(HeightOf(Bag(Green)), 0.5f);
+}
+
+TEST_F(HandTest, PullingIntoANeighborPushesItAside) {
+    // The two above keep the held bag from being lifted.
+    StartWith({{Blue, Middle}, {Red, Middle + Vec3(1.4f, 0, 0)}, {Green, Covering + Vec3(0, 0, 0.15f)}});
+    Bag(Green).Body->SetKinematic(true);
+    Bag(Green).Object().SetPosition(Bag(Green).Position() + Up * 0.1f);
+    const float before = Bag(Red).Position().x;
+    ASSERT_TRUE(bot.Grab(Bag(Blue)));
+    DragTo(GetHold().pressScreen + Vec2(0.08f * Width(), 0), 0.1);
+    EXPECT_GT(Distance(ScreenPoint(Bag(Blue)), GetHold().WantedScreenPoint()), 10) << "it should lag behind the finger";
+    float fastest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrame();
+        fastest = std::max(fastest, Length(Bag(Red).Body->Velocity()));
+    }
+    EXPECT_GT(Bag(Red).Position().x, before + 0.1f);
+    EXPECT_LT(fastest, 1);
+}
+
+TEST_F(HandTest, FastBagCannotBeGrippedOnceTheHeapHasSettled) {
+    StartWith({{Blue, Middle}});
+    Bag(Blue).Body->Settings().useGravity = false;
+    Bag(Blue).Object().SetPosition(Bag(Blue).Position() + Up);
+    Bag(Blue).Body->SetVelocity(Right * 1.5f);
+    EXPECT_FALSE(bot.Grab(Bag(Blue)));
+    RunSeconds(0.3);
+    EXPECT_TRUE(bot.Grab(Bag(Blue)));
+}
+
+TEST_F(HandTest, BagCaughtInItsFallWaitsUnderTheFingerAndCanBeDelivered) {
+    Start();
+    PilotBag* falling = nullptr;
+    const auto comesIntoView = [&] {
+        for (PilotBag& bag : GetHeap().Remaining())
+            if (bag.IsActive() && bag.Color != BagColorId::Yellow && HeightOf(bag) < 14 && bot.GripPoint(bag))
+                falling = &bag;
+        return falling != nullptr;
+    };
+    ASSERT_TRUE(RunUntil(comesIntoView, 5));
+    ASSERT_TRUE(bot.Grab(*falling));
+    EXPECT_EQ(Pilot().Tally().CatchCount, 1);
+    const Vec3 caught = falling->Position();
+    RunSeconds(0.2);
+    EXPECT_EQ(falling->Position(), caught);
+
+    RunUntilReady();
+    bot.CarryTo(LanePoint(falling->Color), 1);
+    bot.LetGo();
+    RunUntilQuiet();
+    EXPECT_EQ(Pilot().RemainingCount(), 47);
+}
+
+TEST_F(HandTest, PressJustBesideABagFindsOnlyARemovableOne) {
+    StartWith({{Blue, Middle}});
+    Vec2 beside = ScreenPoint(Bag(Blue));
+    while (Pilot().Picker().Pick(beside)) beside.x += 1;
+    beside.x += 0.01f * Width();
+    EXPECT_EQ(Pilot().Picker().FeelPick(beside), &Bag(Blue));
+    EXPECT_EQ(Pilot().Picker().FeelPick(beside + Vec2(0.01f * Width(), 0)), nullptr);
+    Bag(Blue).IsRemovable = false;
+    EXPECT_EQ(Pilot().Picker().FeelPick(beside), nullptr);
+}
+
+TEST_F(HandTest, BagBesideARollingOneCannotBeSentUntilThatRests) {
+    StartWith({{Blue, Middle}, {Red, Middle + Vec3(1.35f, 0, 0)}, {Green, Leftward}});
+    Bag(Red).Body->SetVelocity(Forward * 0.5f);
+    Pilot().Available().RefreshAvailability();
+    EXPECT_EQ(Bag(Blue).ExtractionState, ExtractionState::DragOnly);
+    EXPECT_EQ(Bag(Green).ExtractionState, ExtractionState::Tap);
+    RunSeconds(1);
+    EXPECT_EQ(Bag(Blue).ExtractionState, ExtractionState::Tap);
+}
+
+TEST_F(HandTest, SecondFingerIsIgnoredAndACancelledTouchDropsWithoutDelivering) {
+    StartWith({{Blue, Leftward}, {Green, Rightward}});
+    ASSERT_TRUE(bot.Lift(Bag(Blue)));
+    Input::ReportTouch(1, Input::Phase::Down, ScreenPoint(Bag(Green)));
+    bot.CarryTo(LanePoint(BagColorId::Blue));
+    RunSeconds(0.2);
+    EXPECT_EQ(Pilot().HeldBag(), &Bag(Blue));
+
+    Input::ReportTouch(0, Input::Phase::Cancel, GetHold().lastPointer);
+    RunFrames(2);
+    EXPECT_FALSE(Pilot().HeldBag());
+    RunUntilQuiet();
+    EXPECT_TRUE(LiesInHeap(Bag(Blue)));
+}
+
+TEST_F(HandTest, MouseClicksShorterThanAFrameStillMakeADoubleTap) {
+    StartWith({{Blue, Middle}, {Green, Rightward}});
+    for (int click = 0; click < 2; ++click) {
+        Input::ReportMouse(Input::Phase::Down, ScreenPoint(Bag(Blue)));
+        Input::ReportMouse(Input::Phase::Up, ScreenPoint(Bag(Blue)));
+        RunFrames(3);
+    }
+    RunSeconds(1);
+    EXPECT_TRUE(Bag(Blue).Removed);
+}
+
+TEST_F(HandTest, LosingFocusDuringTheCarryCallsTheDeliveryOff) {
+    StartWith({{Blue, Rightward}});
+    bot.DoubleTap(Bag(Blue));
+    RunFrames(2);
+    ASSERT_TRUE(Pilot().IsBusy());
+    GetEngine().SetFocused(false);
+    RunUntilQuiet();
+    EXPECT_TRUE(LiesInHeap(Bag(Blue)));
+}
+
+TEST_F(HandTest, WindowsGetThePointerFirstAndAloneDuringAPause) {
+    struct Windows final : AppearanceHooks, HudHooks, SettingsHooks {
+        bool AppearanceVisible() const override { return appearance; }
+        bool AppearancePointerDown(Vec2) override { return ++presses, appearance; }
+        bool RepairOfferOpen() const override { return offer; }
+        bool SettingsPointerDown(Vec2) override { return settings; }
+        bool InMainMenu() const override { return menu; }
+        bool appearance = false, offer = false, settings = false, menu = false;
+        int presses = 0;
+    };
+    const auto windows = std::make_shared<Windows>();
+    Start(7, {.hud = windows, .settings = windows, .appearance = windows});
+    Arrange({{Blue, Middle}});
+    for (bool* open : {&windows->appearance, &windows->offer, &windows->settings, &windows->menu}) {
+        *open = true;
+        EXPECT_FALSE(bot.Grab(Bag(Blue)));
+        *open = false;
+    }
+    {
+        const AdGamePause pause;
+        windows->presses = 0;
+        EXPECT_FALSE(bot.Grab(Bag(Blue)));
+        EXPECT_EQ(windows->presses, 0);
+        windows->appearance = true;
+        Tap(At(0.5f, 0.5f));
+        EXPECT_EQ(windows->presses, 1);
+        windows->appearance = false;
+    }
+    EXPECT_TRUE(bot.Grab(Bag(Blue)));
+}
+
+} // namespace
+
+} // namespace ostravel

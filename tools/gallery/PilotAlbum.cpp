@@ -1,0 +1,47 @@
+#include "Gallery.h"
+#include "support/game/Bot.h"
+
+namespace ostravel {
+namespace {
+
+PilotBag& FreeBag(GameDriver& game, Bot& bot) {
+    PilotBag* bag = nullptr;
+    if (!game.RunUntil([&] { return !game.Pilot().IsBusy() && (bag = bot.Find(ExtractionState::Tap)); }, 20))
+        throw InvalidOperation("No bag is free");
+    return *bag;
+}
+
+void Shoot(Gallery& gallery) {
+    GameDriver game;
+    Bot bot(game);
+    game.LaunchGame(7);
+    game.RunSeconds(2.6);
+    gallery.Capture(game, "pilot-fill");
+    game.RunUntilQuiet();
+    game.RunSeconds(2);
+    gallery.Capture(game, "pilot-heap");
+
+    PilotBag& held = FreeBag(game, bot);
+    bot.Lift(held);
+    bot.CarryTo(game.LanePoint(held.Color, 0) - TestEngine::At(0, 0.02f));
+    gallery.Capture(game, "pilot-held");
+    bot.CarryTo(game.LanePoint(held.Color, 0.1f));
+    bot.LetGo();
+    for (int sent = 0; sent < 3; ++sent) bot.DoubleTap(FreeBag(game, bot));
+    game.RunSeconds(0.55);
+    gallery.Capture(game, "pilot-belts");
+
+    game.RunUntilQuiet();
+    PilotBag& stray = FreeBag(game, bot);
+    bot.DropOn(stray, stray.Color == BagColorId::Green ? BagColorId::Red : BagColorId::Green, 0.5f);
+    game.RunSeconds(0.2);
+    gallery.Capture(game, "pilot-sling-pull");
+    game.RunSeconds(0.3);
+    gallery.Capture(game, "pilot-sling-flight");
+}
+
+const Album album("pilot", Shoot);
+
+} // namespace
+
+} // namespace ostravel
