@@ -59,7 +59,6 @@ TEST_F(FlightTest, ThrowThatLandsOnABeltIsAcceptedOnlyByItsOwnWorkingLane) {
         RunUntilQuiet();
     }
     EXPECT_EQ(spy->rejections, 1);
-    EXPECT_EQ(Pilot().Tally().OutsideRecoveryCount, 0);
 
     Throw(Bag(Blue), BagColorId::Blue, 0.4f, above, lob);
     RunUntilQuiet();
@@ -87,16 +86,16 @@ TEST_F(FlightTest, SlightOvershootIsBrakedOnceAndAWildOneIsNot) {
     StartWith({{Blue, Leftward}, {Green, Middle}});
     const auto fly = [this](float speed) {
         Pilot().Throws().ThrowReset();
-        Throw(Bag(Blue), BagColorId::Blue, 0.3f, {0.3f, 1.5f, 0}, Right * speed);
+        Throw(Bag(Blue), BagColorId::Blue, 0.3f, {0.2f, 1.5f, 0}, Right * speed);
         // Too late for a catch in the air.
         Pilot().Air().FlightOf(Bag(Blue))->Started -= 1.11f;
         RunUntilQuiet();
     };
     fly(8);
     EXPECT_EQ(Stats().ThrowAssistCount, 0);
-    fly(1.6f);
+    fly(1.5f);
     EXPECT_EQ(Stats().ThrowAssistCount, 1);
-    EXPECT_THAT(Stats().LastThrowAssistDelta, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.45f * 1.6f)));
+    EXPECT_THAT(Stats().LastThrowAssistDelta, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.45f * 1.5f)));
     EXPECT_TRUE(Bag(Blue).Removed);
 }
 

@@ -1,5 +1,7 @@
 #include "PilotTest.h"
+#include "engine/host/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 
 namespace ostravel {
 namespace {
@@ -74,15 +76,14 @@ TEST_F(HandTest, FreeBagJumpsToTheCarryPlaneAndEntersItsLaneWhereItIsDropped) {
 }
 
 TEST_F(HandTest, PinnedBagIsPulledOutWithoutPassingThroughAndItsLoadComesDown) {
-    StartWith({{Blue, Middle}, {Green, Covering + Vec3(0, 0, 0.15f)}});
+    StartWith({{Blue, Middle}, {Green, Covering}});
     const float loadHeight = HeightOf(Bag(Green));
     ASSERT_GT(loadHeight, 0.9f);
     ASSERT_TRUE(bot.Grab(Bag(Blue)));
     for (int frame = 0; frame < 200 && !GetHold().holdExtracted; ++frame) {
         MoveTo(GetHold().lastPointer + Vec2(5, 0));
-        Vec3 shallow = Bag(Blue).Position();
-        ASSERT_TRUE(GetHold().holdExtracted || Bag(Blue).HybridPoseClear(shallow, Bag(Blue).Rotation()) ||
-                    Distance(shallow, Bag(Green).Position()) > 0.7f);
+        const auto overlap = Physics::Penetrate(Bag(Blue).ContactShape->WorldBox(), *Bag(Green).ContactShape);
+        ASSERT_LT(overlap ? overlap->depth : 0, 0.02f);
     }
     ASSERT_TRUE(GetHold().holdExtracted);
     EXPECT_GT(Distance(GetHold().lastPointer, GetHold().pressScreen), 0.05f * Width());
@@ -91,8 +92,8 @@ TEST_F(HandTest, PinnedBagIsPulledOutWithoutPassingThroughAndItsLoadComesDown) {
 }
 
 TEST_F(HandTest, PullingIntoANeighborPushesItAside) {
-    // The two above keep the held bag from being lifted.
-    StartWith({{Blue, Middle}, {Red, Middle + Vec3(1.4f, 0, 0)}, {Green, Covering + Vec3(0, 0, 0.15f)}});
+    // The bag on top, once fixed, keeps the held one from being lifted.
+    StartWith({{Blue, Middle}, {Red, Middle + Vec3(1.4f, 0, 0)}, {Green, Covering}});
     Bag(Green).Body->SetKinematic(true);
     Bag(Green).Object().SetPosition(Bag(Green).Position() + Up * 0.1f);
     const float before = Bag(Red).Position().x;
@@ -123,7 +124,7 @@ TEST_F(HandTest, BagCaughtInItsFallWaitsUnderTheFingerAndCanBeDelivered) {
     PilotBag* falling = nullptr;
     const auto comesIntoView = [&] {
         for (PilotBag& bag : GetHeap().Remaining())
-            if (bag.IsActive() && bag.Color != BagColorId::Yellow && HeightOf(bag) < 14 && bot.GripPoint(bag))
+            if (bag.IsActive() && bag.Color != BagColorId::Yellow && HeightOf(bag) < 7 && bot.GripPoint(bag))
                 falling = &bag;
         return falling != nullptr;
     };
@@ -144,22 +145,30 @@ TEST_F(HandTest, BagCaughtInItsFallWaitsUnderTheFingerAndCanBeDelivered) {
 TEST_F(HandTest, PressJustBesideABagFindsOnlyARemovableOne) {
     StartWith({{Blue, Middle}});
     Vec2 beside = ScreenPoint(Bag(Blue));
-    while (Pilot().Picker().Pick(beside)) beside.x += 1;
-    beside.x += 0.01f * Width();
+    while (Pilot().Picker().Pick(beside)) beside.x -= 1;
+    beside.x -= 0.01f * Width();
     EXPECT_EQ(Pilot().Picker().FeelPick(beside), &Bag(Blue));
-    EXPECT_EQ(Pilot().Picker().FeelPick(beside + Vec2(0.01f * Width(), 0)), nullptr);
+    EXPECT_EQ(Pilot().Picker().FeelPick(beside - Vec2(0.01f * Width(), 0)), nullptr);
     Bag(Blue).IsRemovable = false;
     EXPECT_EQ(Pilot().Picker().FeelPick(beside), nullptr);
 }
 
 TEST_F(HandTest, BagBesideARollingOneCannotBeSentUntilThatRests) {
-    StartWith({{Blue, Middle}, {Red, Middle + Vec3(1.35f, 0, 0)}, {Green, Leftward}});
+    StartWith({{Blue, Middle}, {Red, Middle + Vec3(1.28f, 0, 0)}, {Green, Leftward}});
     Bag(Red).Body->SetVelocity(Forward * 0.5f);
     Pilot().Available().RefreshAvailability();
     EXPECT_EQ(Bag(Blue).ExtractionState, ExtractionState::DragOnly);
     EXPECT_EQ(Bag(Green).ExtractionState, ExtractionState::Tap);
     RunSeconds(1);
     EXPECT_EQ(Bag(Blue).ExtractionState, ExtractionState::Tap);
+}
+
+TEST_F(HandTest, SleepingHeapIsLookedAtAgainWhenTheScreenChanges) {
+    StartWith({{Blue, Rightward}});
+    RunSeconds(1);
+    Screen::Resize({540, 1200});
+    RunSeconds(0.4);
+    EXPECT_EQ(Pilot().Picker().Pick(GetHeap().PlanOf(Bag(Blue)).PickPoint), &Bag(Blue));
 }
 
 TEST_F(HandTest, SecondFingerIsIgnoredAndACancelledTouchDropsWithoutDelivering) {

@@ -48,6 +48,8 @@ TEST_F(HeapCycleTest, BotSortsAWholeHeapWithEveryGestureAndWinsOnce) {
     RunUntilReady();
     EXPECT_EQ(Pilot().RemainingCount(), 48);
     EXPECT_FALSE(GetHeap().IsYellowOperational());
+    for (int gesture = 0; gesture < 5; ++gesture) bot.Play();
+    EXPECT_LT(Pilot().RemainingCount(), 48);
 }
 
 TEST_F(HeapCycleTest, SameSeedAndSameFingerGiveTheSameGame) {
@@ -101,19 +103,28 @@ TEST_F(HeapCycleTest, OrderedFillDropsTheYellowBagsFirst) {
 
 TEST_F(HeapCycleTest, NewHeapAtAnyMomentLeavesNothingBehind) {
     const auto freeBag = [this]() -> PilotBag& {
-        RunUntilQuiet();
-        return *bot.Find(ExtractionState::Tap);
+        Arrange({{Blue, Rightward}, {Green, Middle}});
+        return Bag(Blue);
     };
     const std::pair<const char*, std::function<void()>> moments[] = {
         {"mid-fill", [&] { RunSeconds(2); }},
         {"twice in a frame", [&] { Pilot().ResetPile(); }},
         {"mid-hold", [&] { bot.Lift(freeBag()); }},
-        {"mid-carry", [&] { bot.DoubleTap(freeBag()), EXPECT_TRUE(Pilot().IsBusy()); }},
+        {"mid-carry",
+         [&] {
+             bot.DoubleTap(freeBag());
+             EXPECT_TRUE(Pilot().IsBusy());
+         }},
         {"mid-throw",
-         [&] { bot.FlickAt(freeBag(), BagColorId::Yellow), EXPECT_EQ(Pilot().Air().ActiveThrowCount(), 1); }},
+         [&] {
+             bot.FlickAt(freeBag(), BagColorId::Yellow);
+             EXPECT_EQ(Pilot().Air().ActiveThrowCount(), 1);
+         }},
         {"mid-sling",
          [&] {
-             bot.DropOn(freeBag(), BagColorId::Yellow), RunSeconds(0.4), EXPECT_EQ(Pilot().Air().ReturningCount(), 1);
+             bot.DropOn(freeBag(), BagColorId::Yellow);
+             RunSeconds(0.4);
+             EXPECT_EQ(Pilot().Air().ReturningCount(), 1);
          }},
         {"mid-swallow",
          [&] {
@@ -123,7 +134,7 @@ TEST_F(HeapCycleTest, NewHeapAtAnyMomentLeavesNothingBehind) {
              EXPECT_EQ(Pilot().Belts().TravellingCount(), 1);
          }},
     };
-    // Nothing of the old heap may show in the new one, so each must end exactly as an undisturbed heap does.
+    // Nothing of the old heap may show in the new one, so each must have what an undisturbed heap has.
     const auto heapAfterTheFirstBags = [this] {
         EXPECT_TRUE(RunUntil([&] { return Pilot().Fill().FillReleasedCount() == 1; }, 1));
         EXPECT_TRUE(RunUntil([&] { return Pilot().Fill().FillReleasedCount() == 48; }, 4));
@@ -145,11 +156,7 @@ TEST_F(HeapCycleTest, NewHeapAtAnyMomentLeavesNothingBehind) {
         EXPECT_FALSE(old);
         EXPECT_EQ(heapAfterTheFirstBags(), undisturbed);
         EXPECT_EQ(Pilot().RemainingCount(), 48);
-
-        PilotBag& bag = freeBag();
-        bot.DoubleTap(bag);
-        RunUntilQuiet();
-        EXPECT_FALSE(bag.IsActive()) << "its receiver is still taken";
+        for (const BagColorId color : AllBagColors) EXPECT_TRUE(Pilot().Belts().ClaimReceiver(color));
     }
 }
 

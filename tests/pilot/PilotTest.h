@@ -36,7 +36,7 @@ protected:
     static constexpr int Blue = 1, OtherBlue = 25, ThirdBlue = 26, Green = 2, Red = 3, Yellow = 4;
     // Places for Arrange, from the pile's centre.
     static constexpr Vec3 Middle{0, 0.45f, 0.6f}, Leftward{-2.2f, 0.45f, 0.6f}, Rightward{2.2f, 0.45f, 0.6f};
-    static constexpr Vec3 Covering{0, 1.3f, 0}; // hides all but the back of a bag in the middle
+    static constexpr Vec3 Covering{0, 1.3f, 1.05f}; // lies on all but the front of a bag in the middle
 
     void Start(std::int32_t seed = 7, PilotPresentation presentation = {}) {
         presentation.feel = spy;

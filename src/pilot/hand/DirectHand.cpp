@@ -85,7 +85,7 @@ void DirectHand::TickIdle() {
     presentation.guidance->ClarityIdle();
     if (!DirectInputReady() || AdGamePause::UnscaledTime() < directRefreshAt) return;
     directRefreshAt = AdGamePause::UnscaledTime() + RefreshPeriod;
-    with.availability.DirectRefreshAvailability();
+    with.availability.RefreshIfStirred();
 }
 
 void DirectHand::DirectPointerUp(Vec2 point) {

@@ -54,6 +54,22 @@ void Availability::DirectRefreshAvailability() {
     for (const auto& bag : heap.bags) DirectRefreshBag(*bag);
 }
 
+void Availability::RefreshIfStirred() {
+    const auto before = std::exchange(lastSlumber, CurrentSlumber());
+    if (!lastSlumber || lastSlumber != before) DirectRefreshAvailability();
+}
+
+std::optional<Availability::Slumber> Availability::CurrentSlumber() const {
+    if (heap.IsFilling || !stage.HybridField()) return std::nullopt;
+    Slumber slumber{.remaining = heap.RemainingCount, .screenSize = stage.ScreenSize()};
+    for (const PilotBag& bag : heap.Remaining()) {
+        if (bag.Body->IsKinematic() || !bag.Body->IsSleeping()) return std::nullopt;
+        slumber.latestPoseStamp = std::max(slumber.latestPoseStamp, bag.Object().PoseStamp());
+    }
+    for (const auto& solid : stage.HybridField()->Solids()) slumber.liveSolids += solid->IsLive();
+    return slumber;
+}
+
 void Availability::DirectUpdateCarryHeight() {
     const HybridPlayfield* field = stage.HybridField();
     float height = field ? field->CarryHeight() : stage.PileCenter().y + Headroom;

@@ -18,6 +18,8 @@ public:
     void RefreshAvailability();
     /// The shipped game's rule, which searches for no way out. While a bag is held only the carry height changes.
     void DirectRefreshAvailability();
+    /// The same, unless the heap has slept unchanged since this was last called.
+    void RefreshIfStirred();
     void DirectUpdateCarryHeight();
     const ExtractionPlan& DirectRefreshBag(PilotBag& bag);
 
@@ -25,6 +27,17 @@ public:
     float PickRadius() const;
 
 private:
+    /// All that the plans for a sleeping heap depend on.
+    struct Slumber {
+        std::uint64_t latestPoseStamp = 0;
+        int remaining = 0;
+        int liveSolids = 0; // a repair switches a belt on
+        Vec2 screenSize;
+
+        bool operator==(const Slumber&) const = default;
+    };
+
+    std::optional<Slumber> CurrentSlumber() const;
     void RefreshLikenessAvailability();
     void SolveBag(PilotBag& bag);
     ExtractionPlan DirectPlan(PilotBag& bag) const;
@@ -32,6 +45,7 @@ private:
     const AirTraffic& air;
     GripRules& grip;
     const std::unique_ptr<DevelopmentPlay>& development;
+    std::optional<Slumber> lastSlumber;
 };
 
 } // namespace ostravel
