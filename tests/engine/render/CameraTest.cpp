@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -1,7 +1,8 @@
+#include "engine/render/Graphics.h"
+
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -4,8 +4,8 @@ namespace ostravel {
 namespace {
 
 constexpr int Rows = 200;      // coarse, so that filtering blends the shader's few looks at it
-constexpr float Reach = 0.48f; // world units
-constexpr float Strength = 0.9f;
+constexpr float Reach = 0.58f; // world units
+constexpr float Strength = 0.82f;
 
 } // namespace
 
