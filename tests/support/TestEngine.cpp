@@ -46,7 +46,7 @@ void TestEngine::ShutDown() {
 
 void TestEngine::RunFrameOf(double seconds) {
     clock.Advance(seconds);
-    engine->Step();
+    Step();
 }
 
 void TestEngine::RunFrames(int count) {

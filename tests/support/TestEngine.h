@@ -57,6 +57,10 @@ public:
     ScriptedPhone& GetPhone() { return phone; }
     LogRecorder& Logs() { return logs; }
 
+protected:
+    /// Every frame comes through here, so that a tool can time or draw it.
+    virtual void Step() { engine->Step(); }
+
 private:
     int FramesIn(double seconds) const;
 

@@ -1,0 +1,98 @@
+#include "bench/TimedGame.h"
+
+#include "engine/core/Time.h"
+#include "engine/host/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/preferences/RidazorAppearancePreferences.h"
+#include "support/game/Bot.h"
+
+namespace ostravel {
+namespace {
+
+constexpr Vec2i ScreenSize{486, 1080};
+constexpr std::int32_t Seed = 1;
+// Drawing every frame would take minutes: the first drags are drawn whole, and of the rest one frame in so many.
+constexpr std::size_t DrawnDragFrames = 300;
+constexpr int DrawInterval = 9;
+
+/// Times the physics steps for as long as it exists.
+class StepTimer final : public Component {
+public:
+    explicit StepTimer(Samples& samples) : samples(samples) {}
+
+    void OnStart() override { Run(Record()); }
+    void OnPhysicsStep() override { watch = {}; }
+
+private:
+    Sequence Record() {
+        for (;;) {
+            co_await NextPhysicsStep();
+            samples.Add(watch.Milliseconds());
+        }
+    }
+
+    Samples& samples;
+    Stopwatch watch;
+};
+
+} // namespace
+
+void TimedGame::OpenMenu() {
+    Screen::Resize(ScreenSize);
+    Launch({.seed = Seed});
+    Tap(At(0.5f, 0.5f));
+    Draw();
+}
+
+double TimedGame::LoadGame() {
+    RidazorAppearancePreferences::SetRainEnabled(true);
+    RidazorAppearancePreferences::SetRainStage(RidazorAppearancePreferences::RainStages);
+    RidazorAppearancePreferences::SetThunderEnabled(true);
+    RunSeconds(2);
+    Draw();
+    const Stopwatch watch;
+    Scenes::Load(GameScene);
+    RunFrame();
+    Draw();
+    return watch.Milliseconds();
+}
+
+TimedGame::Figures TimedGame::PlayHeap() {
+    phase = Phase::Filling;
+    while (Pilot().Fill().FillReleasedCount() < Pilot().RemainingCount()) RunFrame();
+    StepTimer& timer = SceneObject::Create("Step timer").Add<StepTimer>(figures.physicsStep);
+    RunUntilReady();
+    timer.Destroy();
+    RunSeconds(2);
+
+    phase = Phase::Resting;
+    RunSeconds(10);
+
+    phase = Phase::Playing;
+    Bot bot(*this, Seed);
+    bot.TapRepairSign();
+    if (!bot.SortHeap()) throw InvalidOperation("The bot did not finish its heap");
+    phase = Phase::Untimed;
+    return figures;
+}
+
+void TimedGame::Step() {
+    const Stopwatch watch;
+    GameDriver::Step();
+    if (phase == Phase::Untimed) return;
+    (phase == Phase::Resting ? figures.idleLogic : figures.logic).Add(watch.Milliseconds());
+
+    const bool timedDrag = GetHold().holdStarted && figures.dragFrame.Count() < DrawnDragFrames;
+    if (!timedDrag && Time::FrameCount() % DrawInterval != 0) return;
+    Draw();
+    if (timedDrag) figures.dragFrame.Add(watch.Milliseconds());
+    figures.drawCalls.Add(graphics.LastFrame().drawCalls);
+    figures.triangles.Add(graphics.LastFrame().triangles);
+}
+
+void TimedGame::Draw() {
+    GetEngine().Draw(graphics);
+    graphics.ReadScreen(); // waits for the rasteriser, as showing the picture would
+}
+
+} // namespace ostravel
