@@ -112,6 +112,13 @@ void ShootTour(Gallery& gallery, MenuStage& stage, std::string_view prefix) {
     tour.Tick();
     for (int step = 0; step <= RidazorTourWindow::LastStep; ++step, tour.Next())
         gallery.CaptureInBothLanguages(stage, fmt::format("{}tour-card-{}", prefix, step + 1));
+
+    tour.Show({.hasRealExample = true, .exampleScreen = {0.45f, 0.3f}});
+    stage.RunFrameOf(FadeSeconds);
+    tour.Tick();
+    tour.Next();
+    tour.Next();
+    gallery.CaptureInBothLanguages(stage, fmt::format("{}tour-card-3-pointing", prefix));
     tour.Close();
 }
 

@@ -4,16 +4,18 @@
 #include "foundation/ui/PresentationUI.h"
 #include "foundation/ui/TerminalGlyph.h"
 #include "menus/appearance/RidazorAppearanceGlyph.h"
+#include "menus/controls/SwitchLook.h"
 #include "menus/controls/WindowParts.h"
 
 namespace ostravel {
 namespace {
 
 constexpr float RowHeight = 44;
-constexpr Color TrackOff{0.14f, 0.24f, 0.31f, 1};
-constexpr Color TrackOn{0.24f, 0.49f, 0.41f, 1};
-constexpr Vec2 ThumbMin{0.07f, 0.15f}, ThumbMax{0.48f, 0.85f};
-constexpr float ThumbTravel = 0.45f; // of the track's width
+constexpr SwitchLook Look{.trackOff = {0.14f, 0.24f, 0.31f, 1},
+                          .trackOn = {0.24f, 0.49f, 0.41f, 1},
+                          .thumbMin = {0.07f, 0.15f},
+                          .thumbMax = {0.48f, 0.85f},
+                          .thumbTravel = 0.45f};
 
 } // namespace
 
@@ -27,9 +29,9 @@ AppearanceToggle::AppearanceToggle(AppearanceCard& card, SceneObject& page, cons
     AddIcon(card, row, name);
     card.Label(row, binding.key, [y](Vec2 size) { return Rect{47, y, size.x - 129, RowHeight}; }, {15});
 
-    track = WindowParts::Capsule(row, name + " switch", {0, 0}, {1, 1}, TrackOff);
+    track = WindowParts::Capsule(row, name + " switch", {0, 0}, {1, 1}, Look.trackOff);
     card.Layout().Place(track->GetRect(), [y](Vec2 size) { return Rect{size.x - 60, y + 9, 44, 26}; });
-    knob = WindowParts::Disc(*track, "Thumb", ThumbMin, ThumbMax, {0.86f, 0.97f, 0.93f, 1}).GetRect();
+    knob = WindowParts::Disc(*track, "Thumb", Look.thumbMin, Look.thumbMax, {0.86f, 0.97f, 0.93f, 1}).GetRect();
     position.SnapTo(binding.value());
 
     const auto flip = [binding, changed] {
@@ -62,9 +64,7 @@ void AppearanceToggle::Tick() {
 }
 
 void AppearanceToggle::PaintToggle() {
-    const Vec2 shift(ThumbTravel * position.Eased(), 0);
-    track->SetColor(Lerp(TrackOff, TrackOn, position.Eased()));
-    knob->SetAnchors(ThumbMin + shift, ThumbMax + shift);
+    Look.Paint(*track, *knob, position.Eased());
 }
 
 } // namespace ostravel

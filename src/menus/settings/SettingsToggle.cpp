@@ -6,6 +6,7 @@
 #include "foundation/ui/TerminalFaceGradient.h"
 #include "foundation/ui/TerminalGlyph.h"
 #include "menus/SettingsSwitches.h"
+#include "menus/controls/SwitchLook.h"
 #include "menus/controls/WindowParts.h"
 
 namespace ostravel {
@@ -25,10 +26,11 @@ constexpr std::array<Row, SettingsSwitches::Count> Rows{{
     {"menu.depth_shadows", "layers", 0.43f, 0.71f},
 }};
 
-constexpr Color TrackOff{0.13f, 0.23f, 0.3f, 1};
-constexpr Color TrackOn{0.26f, 0.52f, 0.45f, 1};
-constexpr Vec2 ThumbMin{0.06f, 0.13f}, ThumbMax{0.45f, 0.87f};
-constexpr float ThumbTravel = 0.49f; // of the track's width
+constexpr SwitchLook Look{.trackOff = {0.13f, 0.23f, 0.3f, 1},
+                          .trackOn = {0.26f, 0.52f, 0.45f, 1},
+                          .thumbMin = {0.06f, 0.13f},
+                          .thumbMax = {0.45f, 0.87f},
+                          .thumbTravel = 0.49f};
 
 } // namespace
 
@@ -48,7 +50,7 @@ void SettingsToggle::BuildSwitch(SceneObject& page, const std::string& caption, 
     track->Object().Add<OutlineEffect>(Color{0.63f, 0.87f, 0.84f, 0.23f}, Vec2(1, -1));
     track->Object().Add<TerminalFaceGradient>();
 
-    Image& thumb = WindowParts::Disc(*track, "Thumb", ThumbMin, ThumbMax, {0.94f, 1, 0.98f, 1});
+    Image& thumb = WindowParts::Disc(*track, "Thumb", Look.thumbMin, Look.thumbMax, {0.94f, 1, 0.98f, 1});
     thumb.Object().Add<TerminalFaceGradient>();
     thumb.Object().Add<ShadowEffect>(Color{0, 0.06f, 0.09f, 0.4f}, Vec2(0, -2));
     knob = thumb.GetRect();
@@ -70,9 +72,7 @@ void SettingsToggle::Tick(bool on) {
 }
 
 void SettingsToggle::PaintToggle() {
-    const Vec2 shift(ThumbTravel * togglePosition.Eased(), 0);
-    track->SetColor(Lerp(TrackOff, TrackOn, togglePosition.Eased()));
-    knob->SetAnchors(ThumbMin + shift, ThumbMax + shift);
+    Look.Paint(*track, *knob, togglePosition.Eased());
 }
 
 } // namespace ostravel
