@@ -29,6 +29,7 @@ public:
 
     /// The pilot's own object.
     SceneObject& Root() const { return *root; }
+    bool HasCamera() const { return static_cast<bool>(camera); }
     Camera& PilotCamera() const { return *camera; }
     SceneObject& BagRoot() const { return *bagRoot; }
     Vec3 PileCenter() const { return pileCenter; }

@@ -48,9 +48,14 @@ public:
     GameFeelCueGraphic* Overlay() const { return cues.FeelGraphic(); }
 
 private:
+    /// False in a mode that has no game feel, and before there is a camera.
+    bool EnsureBuilt();
     void BuildReceivers();
+    void ShutReceivers();
     FeelVisual* FindVisual(PilotBag* bag);
     FeelVisual* GetFeelVisual(PilotBag& bag);
+    /// The grabbed bag's, until that is free.
+    FeelVisual* PulledVisual();
     bool Accepts(const ConveyorLane& lane, const PilotBag& bag) const;
     void ForgetGrab();
 

@@ -31,6 +31,8 @@ public:
     const Mesh& Grid() const { return *mesh; }
 
 private:
+    static constexpr float LongAgo = -100;
+
     void BuildGrid();
     void BuildRenderer(const Camera& camera, SceneObject& parent);
     void StepSpring(float dt);
@@ -46,7 +48,7 @@ private:
     float openness = 0;                      // negative pinches
     float velocity = 0;
     float shownOpenness = 0;
-    float rejectAt = -100;
+    float rejectAt = LongAgo;
     bool polished;
     float Target = 0;
     float UpdatedAt = 0;
