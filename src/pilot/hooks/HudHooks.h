@@ -25,6 +25,7 @@ public:
 
     virtual void RepairYellow() {}
     virtual bool RepairOfferOpen() const { return false; }
+    virtual void CloseRepairOffer() {}
     // True when the event was used.
     virtual bool PresentationPointerDown(Vec2 /*point*/) { return false; }
     virtual bool PresentationPointerMove(Vec2 /*point*/) { return false; }

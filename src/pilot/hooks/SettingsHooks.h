@@ -14,6 +14,7 @@ public:
     virtual void DirectBuildSettings(SceneObject& /*canvas*/) {}
     /// Every frame, also in the menu and during a pause.
     virtual void SettingsTick() {}
+    virtual bool SettingsOpen() const { return false; }
     virtual void CloseSettings() {}
     virtual bool InMainMenu() const { return false; }
 
