@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/game/GameDriver.h"
+
+namespace ostravel {
+
+/// One kind of hunt for faults. A case is named by its seed, from 1, and throws when it finds one.
+struct Trial {
+    std::string_view name;
+    std::string_view aCaseIs;
+    int cases;
+    int slicedCases; // in the short run that goes with the tests
+    void (*run)(int seed);
+};
+
+void Require(bool holds, std::string_view fault);
+void RequireNoErrors(TestEngine& game);
+/// Has the bot sort what is left, and waits for the victory.
+void RequireVictory(GameDriver& game, int seed);
+
+void WinHeap(int seed);
+void PlayAtRandom(int seed);
+void StayFlat(int seed);
+void KillWhileSaving(int seed);
+void StartDamaged(int seed);
+
+} // namespace ostravel

@@ -1,0 +1,73 @@
+#include "soak/Trial.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <map>
+#include <thread>
+
+using namespace ostravel;
+
+namespace {
+
+constexpr Trial Trials[] = {
+    {"wins", "a heap that the bot wins, by either ending at 20, 30, 60 or 144 frames a second", 200, 2, WinHeap},
+    {"random", "10,000 frames of random input in one of the scenes", 100, 4, PlayAtRandom},
+    {"flat", "50 heaps and 50 trips to the menu", 1, 0, StayFlat},
+    {"kills", "20 kills in the middle of saving", 25, 1, KillWhileSaving},
+    {"damage", "a start with a damaged file", 280, 7, StartDamaged},
+};
+
+constexpr unsigned HangSeconds = 1800;
+
+[[noreturn]] void RunCase(const Trial& trial, int seed) {
+    alarm(HangSeconds);
+    try {
+        trial.run(seed);
+    } catch (const std::exception& fault) {
+        fmt::print("    {} {}: {}\n", trial.name, seed, fault.what());
+        std::exit(1);
+    }
+    std::exit(0);
+}
+
+/// Each case gets a process of its own, so that a crash names its seed too.
+bool Run(const Trial& trial, int firstSeed, int cases) {
+    std::map<pid_t, int> running;
+    std::vector<int> failed;
+    for (int seed = firstSeed; seed < firstSeed + cases || !running.empty();) {
+        if (seed < firstSeed + cases && running.size() < std::thread::hardware_concurrency()) {
+            std::fflush(stdout);
+            const pid_t child = fork();
+            if (child == 0) RunCase(trial, seed);
+            running[child] = seed++;
+            continue;
+        }
+        int status = 0;
+        const int ended = running.extract(wait(&status)).mapped();
+        if (WIFSIGNALED(status)) fmt::print("    {} {}: {}\n", trial.name, ended, strsignal(WTERMSIG(status)));
+        if (status != 0) failed.push_back(ended);
+    }
+    fmt::print("{}: {} of {} sound; each is {}\n", trial.name, cases - std::ssize(failed), cases, trial.aCaseIs);
+    if (!failed.empty()) fmt::print("    repeat with: soak_tool {} {}\n", trial.name, std::ranges::min(failed));
+    return failed.empty();
+}
+
+} // namespace
+
+// soak_tool [--slice | TRIAL [FIRST_SEED [CASES]]]
+int main(int argc, char** argv) {
+    const std::string_view choice = argc > 1 ? argv[1] : "";
+    const bool slice = choice == "--slice";
+    int runs = 0, faults = 0;
+    for (const Trial& trial : Trials) {
+        const int cases = argc > 3 ? std::atoi(argv[3]) : argc > 2 ? 1 : slice ? trial.slicedCases : trial.cases;
+        if (cases <= 0 || !(slice || choice.empty() || choice == trial.name)) continue;
+        ++runs;
+        faults += !Run(trial, argc > 2 ? std::atoi(argv[2]) : 1, cases);
+    }
+    if (runs == 0) fmt::print(stderr, "usage: soak_tool [--slice | TRIAL [FIRST_SEED [CASES]]]\n");
+    return runs == 0 ? 2 : faults > 0;
+}
