@@ -6,13 +6,15 @@
 
 namespace ostravel {
 
-/// Calls game code from the engine: an error that escapes it is logged, and the caller goes on.
+/// Calls game code from the engine: an error that escapes it is logged, and the caller goes on, told so by false.
 template <class Action>
-void Guarded(Action&& action) {
+bool Guarded(Action&& action) {
     try {
         action();
+        return true;
     } catch (const std::exception& error) {
         Log::Write(LogLevel::Error, error.what());
+        return false;
     }
 }
 

@@ -21,8 +21,10 @@ namespace {
 
 Phone* currentPhone = nullptr;
 
-void RunStage(const StartupHooks::Stage& stage) {
-    for (const auto& hook : stage) Guarded(hook);
+bool RunStage(const StartupHooks::Stage& stage) {
+    bool sound = true;
+    for (const auto& hook : stage) sound &= Guarded(hook);
+    return sound;
 }
 
 void TellLiveComponents(void (Component::*hook)(bool), bool value) {
@@ -77,7 +79,7 @@ std::vector<std::filesystem::path> Engine::PackagedRoots() {
 void Engine::Start(const StartupHooks& hooks, std::string firstScene) {
     resetHooks = hooks.reset;
     RunStage(hooks.reset);
-    RunStage(hooks.beforeFirstScene);
+    if (!RunStage(hooks.beforeFirstScene)) return Application::Quit(EXIT_FAILURE);
     Scenes::Load(std::move(firstScene));
     Scenes::CarryOutRequests();
     RunStage(hooks.afterFirstScene);

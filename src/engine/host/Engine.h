@@ -15,8 +15,8 @@ class Graphics;
 struct StartupHooks {
     using Stage = std::vector<std::function<void()>>;
 
-    Stage reset; // clears static state; runs again when the engine goes
-    Stage beforeFirstScene;
+    Stage reset;            // clears static state; runs again when the engine goes
+    Stage beforeFirstScene; // an error here ends the program
     Stage afterFirstScene;
 };
 

@@ -33,7 +33,7 @@ void Component::RefreshLiveness() {
 
 void Component::StartOnce() {
     if (!live || std::exchange(started, true)) return;
-    Guarded([this] { OnStart(); });
+    if (!Guarded([this] { OnStart(); })) SetEnabled(false);
 }
 
 void Component::Retire() {

@@ -29,7 +29,7 @@ public:
     /// When it is added, whether or not the object is active.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
-    /// Once, before its first frame or physics step.
+    /// Once, before its first frame or physics step. An error here disables the component, which is only half built.
     virtual void OnStart() {}
     /// Before each physics step.
     virtual void OnPhysicsStep() {}
