@@ -38,8 +38,9 @@ void PointerRouter::Follow(const Touch& touch) {
         CancelPointer();
 }
 
+// In a long frame the pointer may have moved on since the press, which still means what it landed on.
 void PointerRouter::Relay(const PointerState& pointer) {
-    if (pointer.pressedThisFrame) PointerDown(pointer.position);
+    if (pointer.pressedThisFrame) PointerDown(pointer.pressPosition);
     if (pointer.held) PointerMove(pointer.position);
     if (pointer.releasedThisFrame) PointerUp(pointer.position);
 }

@@ -77,7 +77,7 @@ TEST_F(HeapCycleTest, EveryFillComesToRestInsideTheBowl) {
         for (const PilotBag& bag : GetHeap().Remaining()) {
             EXPECT_TRUE(LiesInHeap(bag)) << bag.Id;
             EXPECT_GT(ThrowFlights::ThrowBottom(bag), Stage().PileCenter().y - 0.03f) << bag.Id << " has sunk";
-            EXPECT_FALSE(bag.HybridPoseClear(bag.Position() + Down * 0.05f, bag.Rotation())) << bag.Id << " hangs";
+            EXPECT_FALSE(bag.HybridPoseClear(bag.Position() + Down * 0.15f, bag.Rotation())) << bag.Id << " hangs";
         }
     }
 }

@@ -23,12 +23,11 @@ void Shoot(Gallery& gallery) {
 
     PilotBag& held = FreeBag(game, bot);
     bot.Lift(held);
-    bot.CarryTo(game.LanePoint(held.Color, 0) - TestEngine::At(0, 0.02f));
+    bot.CarryTo(game.LanePoint(held.Color, 0.45f));
     gallery.Capture(game, "pilot-held");
-    bot.CarryTo(game.LanePoint(held.Color, 0.1f));
     bot.LetGo();
-    for (int sent = 0; sent < 3; ++sent) bot.DoubleTap(FreeBag(game, bot));
-    game.RunSeconds(0.55);
+    for (int sent = 0; sent < 2; ++sent) bot.DoubleTap(FreeBag(game, bot));
+    game.RunSeconds(0.7);
     gallery.Capture(game, "pilot-belts");
 
     game.RunUntilQuiet();

@@ -7,6 +7,8 @@
 namespace ostravel {
 namespace {
 
+using Solver = LuggageExtractionSolver;
+
 constexpr int Halvings = 9; // of a blocked move, in search of how far it gets
 constexpr float ProbeLength = 0.09f;
 constexpr float PushAcceleration = 9.5f;
@@ -15,16 +17,12 @@ constexpr float LongestSlide = 0.25f;
 constexpr float LiftSpeed = 2.6f;
 constexpr float LongestLiftFrame = 0.04f;
 
-bool CanGo(const PilotBag& bag, Vec3 to) {
-    return LuggageExtractionSolver::CanSweep(bag, bag.Position(), to);
-}
-
 Vec3 FurthestClearPoint(const PilotBag& bag, Vec3 target) {
     float clear = 0;
     float blocked = 1;
     for (int i = 0; i < Halvings; ++i) {
         const float middle = (clear + blocked) / 2;
-        (CanGo(bag, Lerp(bag.Position(), target, middle)) ? clear : blocked) = middle;
+        (Solver::CanGoTo(bag, Lerp(bag.Position(), target, middle)) ? clear : blocked) = middle;
     }
     return Lerp(bag.Position(), target, clear);
 }
@@ -91,7 +89,7 @@ void DirectHold::DirectTryRelease(PilotBag& bag) {
 
 void DirectHold::DirectMove(PilotBag& bag, Vec3 target, bool push) {
     if (SquaredLength(target - bag.Position()) < 1e-7f) return;
-    if (CanGo(bag, target)) return bag.SetFeelPose(target, hold.heldRotation);
+    if (Solver::CanGoTo(bag, target)) return bag.SetFeelPose(target, hold.heldRotation);
     bag.SetFeelPose(FurthestClearPoint(bag, target), hold.heldRotation);
     if (!push) return;
     const Vec3 rest = target - bag.Position();
@@ -137,7 +135,7 @@ void DirectHold::DirectAdvanceLift(PilotBag& bag) {
 }
 
 void DirectHold::TryReseat(PilotBag& bag, Vec3 position) {
-    if (!CanGo(bag, position)) return;
+    if (!Solver::CanGoTo(bag, position)) return;
     bag.SetFeelPose(position, hold.heldRotation);
     hold.directSeatHeight = position.y;
 }

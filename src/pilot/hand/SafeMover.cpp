@@ -7,13 +7,11 @@
 namespace ostravel {
 namespace {
 
+using Solver = LuggageExtractionSolver;
+
 constexpr float Speed = 18;
 constexpr float Negligible = 0.0001f;
 constexpr float TrailSpacing = 0.018f;
-
-bool CanGo(const PilotBag& bag, Vec3 to) {
-    return LuggageExtractionSolver::CanSweep(bag, bag.Position(), to);
-}
 
 /// A part of the blocked step, or a little rise, that is free and brings the bag nearer its target.
 std::optional<Vec3> SideStep(const PilotBag& bag, Vec3 step, Vec3 target) {
@@ -21,7 +19,8 @@ std::optional<Vec3> SideStep(const PilotBag& bag, Vec3 step, Vec3 target) {
     const float rise = std::max(step.y, 0.0f);
     for (const Vec3& side : {Vec3(step.x, rise, 0), Vec3(0, rise, step.z), Up * std::min(Length(step), 0.025f)}) {
         const Vec3 to = from + side;
-        if (Length(side) >= 0.001f && Distance(to, target) < Distance(from, target) - 0.00001f && CanGo(bag, to))
+        if (Length(side) >= 0.001f && Distance(to, target) < Distance(from, target) - 0.00001f &&
+            Solver::CanGoTo(bag, to))
             return to;
     }
     return std::nullopt;
@@ -37,10 +36,10 @@ bool SafeMover::FeelMoveSafely(Vec3 target) {
     Vec3 next = MoveTowards(from, stepTarget, reach);
     if (Distance(from, next) < Negligible) return true;
 
-    std::optional<Vec3> taken = CanGo(bag, next) ? next : SideStep(bag, next - from, stepTarget);
+    std::optional<Vec3> taken = Solver::CanGoTo(bag, next) ? next : SideStep(bag, next - from, stepTarget);
     if (const auto via = taken ? std::nullopt : detour.TryFeelDetour(bag, from, target)) {
         next = MoveTowards(from, *via, reach);
-        if (Distance(from, next) >= Negligible && CanGo(bag, next)) taken = next;
+        if (Distance(from, next) >= Negligible && Solver::CanGoTo(bag, next)) taken = next;
     }
     taken ? Place(bag, *taken) : ReportBlocked(bag, next, stepTarget);
     return taken.has_value();

@@ -60,7 +60,7 @@ Vec3 GripRules::LiftedPoint(const PilotBag& bag) const {
 }
 
 bool GripRules::DirectLiftClear(const PilotBag& bag) const {
-    return LuggageExtractionSolver::CanSweep(bag, bag.Position(), LiftedPoint(bag));
+    return LuggageExtractionSolver::CanGoTo(bag, LiftedPoint(bag));
 }
 
 bool GripRules::PerformanceBeginQuietNeighbours() {

@@ -19,6 +19,7 @@ public:
                                    std::optional<Vec2> preferredScreenDirection, float pickRadiusFraction);
     /// Whether the bag, without turning, can go between two positions. It may slide along or out of what it touches.
     static bool CanSweep(const PilotBag& bag, Vec3 from, Vec3 to);
+    static bool CanGoTo(const PilotBag& bag, Vec3 to) { return CanSweep(bag, bag.Position(), to); }
     /// What is in the way, for the log; empty when nothing is.
     static std::string DescribeBlockedSweep(const PilotBag& bag, Vec3 from, Vec3 to);
     /// A screen point where a fingertip of that radius, as a fraction of the screen's width, lies on the bag.
