@@ -26,8 +26,8 @@ void Shoot(Gallery& gallery) {
     bot.CarryTo(game.LanePoint(held.Color, 0.45f));
     gallery.Capture(game, "pilot-held");
     bot.LetGo();
-    for (int sent = 0; sent < 2; ++sent) bot.DoubleTap(FreeBag(game, bot));
-    game.RunSeconds(0.7);
+    while (game.Pilot().Belts().TravellingCount() < 3) bot.DoubleTap(FreeBag(game, bot));
+    game.RunSeconds(0.3);
     gallery.Capture(game, "pilot-belts");
 
     game.RunUntilQuiet();
