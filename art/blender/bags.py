@@ -13,6 +13,8 @@ from lib import shapes, studio
 
 # The game's axes are left-handed with y up; this shows a bag in Blender as the game shows it.
 GAME_TO_BLENDER = Matrix(((1, 0, 0, 0), (0, 0, 1, 0), (0, 1, 0, 0), (0, 0, 0, 1)))
+# The exporter turns z up into y up and the game's loader mirrors x; a half turn makes the round trip exact.
+BLENDER_TO_EXPORT = Matrix.Rotation(math.pi, 4, "Z")
 SHELL_COLOURS = {"Blue": "1F6FE0", "Green": "5CB812", "Yellow": "F5A312", "Purple": "9A22D0"}
 INSET_SHADE = 0.72  # of the shell's linear colour
 BOTH = (-1, 1)

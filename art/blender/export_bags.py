@@ -1,7 +1,5 @@
 """Writes each bag as a glTF file: its mesh and a coarse hull for casting shadows, under one root."""
 
-import math
-
 import bpy
 from mathutils import Matrix
 
@@ -12,8 +10,6 @@ from lib.paths import ASSETS
 MODEL_FOLDER = ASSETS / "Prototype3D" / "Models"
 PROXY_TRIANGLES = 140
 PROXY_SCALE = 0.95  # inside the visible surface, or the bag would shade itself
-# The exporter turns z up into y up and the game's loader mirrors x; a half turn makes the round trip exact.
-BLENDER_TO_EXPORT = Matrix.Rotation(math.pi, 4, "Z")
 
 
 def shadow_proxy(name):
@@ -34,7 +30,7 @@ def export(name):
     meshes = [bags.build_bag(name), shadow_proxy(name)]
     meshes[0].name = "Bag"
     for mesh in meshes:
-        mesh.data.transform(BLENDER_TO_EXPORT)
+        mesh.data.transform(bags.BLENDER_TO_EXPORT)
     shapes.group(meshes).name = name
     bpy.ops.export_scene.gltf(filepath=str(MODEL_FOLDER / f"{name}.glb"), export_apply=True, export_texcoords=False)
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "presentation/GameFeel.h"
+#include "support/game/GameDriver.h"
+
+namespace ostravel {
+
+/// A pilot with game feel and guidance, but no HUD and no window over its heap.
+class FeelRig {
+public:
+    static constexpr PlayMode Shipped{.gameFeel = true, .fillSeedBase = 1};
+
+    void LaunchIn(GameDriver& game, const PlayMode& mode) {
+        game.LaunchBare(mode, [this](LuggagePhysicsPilot& pilot) {
+            const auto made = std::make_shared<GameFeel>(pilot, switches);
+            PilotPresentation hooks;
+            made->FillIn(hooks, made);
+            pilot.SetPresentation(hooks);
+            feel = made.get();
+        });
+    }
+
+    /// While that pilot exists.
+    GameFeel* operator->() const { return feel; }
+
+    PlaySwitches switches;
+
+private:
+    GameFeel* feel = nullptr;
+};
+
+} // namespace ostravel
