@@ -6,8 +6,8 @@
 //! blend alpha
 //! depth test
 //! stencil outside 16
-//! float _Width 3.8
-//! float _Opacity 1
+//! float _Width 4.6
+//! float _Opacity 0.95
 //! float _GlowPulse 0
 //! color _Color 1 1 1 1 instanced
 //! float _PulsePhase 0 instanced
@@ -24,7 +24,7 @@ const float Lead = 0.55;       // world units; clears the floor and the neighbou
 const float PulseRate = 2.4;   // radians a second
 const float CycleRate = 0.9;
 const vec3 CycleColor = vec3(0.62, 0.95, 0.86);
-const float Brightening = 1.35; // it is light, and must outshine the bags
+const float Brightening = 1.2; // it is light, and must outshine the bags
 
 vec4 Vertex() {
     vec3 world = WorldPosition();
@@ -48,7 +48,7 @@ vec4 Vertex() {
 
 //! fragment
 vec4 Fragment() {
-    float line = 1.0 - smoothstep(0.5, 1.0, vAcross);
+    float line = 1.0 - smoothstep(0.35, 1.0, vAcross);
     float glow = (1.0 - vAcross) * (1.0 - vAcross);
     return vec4(vColor.rgb, vColor.a * mix(line, glow, _GlowPulse) * step(1e-3, vAcross));
 }

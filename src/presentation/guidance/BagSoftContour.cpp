@@ -9,7 +9,7 @@ namespace ostravel {
 namespace {
 
 constexpr float GoldenAngle = 2.399963f; // radians; no two bags pulse in step
-constexpr int ShellOrder = 1890;
+constexpr int ShellOrder = 1890;         // just under the platform's front rim
 
 } // namespace
 

@@ -8,7 +8,8 @@ namespace ostravel {
 /// A pilot with game feel and guidance, but no HUD and no window over its heap.
 class FeelRig {
 public:
-    static constexpr PlayMode Shipped{.gameFeel = true, .fillSeedBase = 1};
+    static inline const PlayMode Shipped{.gameFeel = true, .fillSeedBase = 1};
+    static inline const PlayMode FeelDrag{.gameFeel = true, .directTouch = false};
 
     void LaunchIn(GameDriver& game, const PlayMode& mode) {
         game.LaunchBare(mode, [this](LuggagePhysicsPilot& pilot) {
