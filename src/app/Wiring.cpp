@@ -5,6 +5,7 @@
 #include "menus/MenuHooks.h"
 #include "menus/startup/RidazorStartup.h"
 #include "pilot/LuggagePhysicsPilot.h"
+#include "pilot/modes/DevelopmentModes.h"
 
 namespace ostravel {
 namespace {
@@ -12,7 +13,8 @@ namespace {
 void BuildPilotScene(PlayMode mode, const GameOptions& options) {
     mode.fillSeedBase = options.seed.value_or(0);
     mode.directTouch = !options.feelDrag;
-    SceneObject::Create("Luggage physics pilot").Add<LuggagePhysicsPilot>(std::move(mode));
+    auto& pilot = SceneObject::Create("Luggage physics pilot").Add<LuggagePhysicsPilot>(std::move(mode));
+    pilot.SetDevelopmentPlay(CreateDevelopmentPlay(pilot));
 }
 
 struct SceneEntry {

@@ -43,6 +43,10 @@ Sequence Rewind::RestoreSnapshot() {
     ImposeSnapshot();
     // The step finds the contacts again; whatever it moved is put back once more.
     co_await NextPhysicsStep();
+    RestoreSnapshotAtOnce();
+}
+
+void Rewind::RestoreSnapshotAtOnce() {
     ImposeSnapshot();
     for (const auto& [bag, pose] : hold.grabSnapshot) {
         bag->Body->Settings().interpolation = pose.Interpolation;

@@ -15,6 +15,8 @@ public:
     Sequence FeelReturn(Handle<PilotBag> bag, std::string_view reason);
     /// Puts every bag back exactly as it was when the hold began.
     Sequence RestoreSnapshot();
+    /// The same without waiting for the physics to find its contacts again.
+    void RestoreSnapshotAtOnce();
 
 private:
     Sequence PlayBackwards();

@@ -21,11 +21,15 @@ ExtractionPlan Heap::PlanOf(PilotBag& bag) const {
     return plan == extractionPlans.end() ? ExtractionPlan() : plan->second;
 }
 
-void Heap::CountDelivery(PilotBag& bag, float entryFraction) {
+void Heap::Remove(PilotBag& bag) {
     bag.EnableBagContacts(false);
     bag.Removed = true;
     bag.IsRemovable = false;
     --RemainingCount;
+}
+
+void Heap::CountDelivery(PilotBag& bag, float entryFraction) {
+    Remove(bag);
     ++tally.AcceptedDeliveryCount;
     tally.LastDeliveryColor = bag.Color;
     tally.LastDeliveryEntryFraction = entryFraction;

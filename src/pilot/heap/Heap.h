@@ -27,7 +27,9 @@ struct Heap {
     bool IsStuckOnYellow() const;
     /// An empty plan for a bag that has none.
     ExtractionPlan PlanOf(PilotBag& bag) const;
-    /// Takes the bag out of the game and counts it as having entered its lane at that fraction.
+    /// Takes the bag out of the game.
+    void Remove(PilotBag& bag);
+    /// Also counts it as having entered its lane at that fraction.
     void CountDelivery(PilotBag& bag, float entryFraction);
 
     std::vector<Handle<PilotBag>> bags; // in spawn order, the removed ones too
