@@ -2,10 +2,13 @@
 
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationHooks.h"
+#include "foundation/preferences/AdvertisingConsent.h"
 #include "menus/MenuHooks.h"
 #include "menus/startup/RidazorStartup.h"
 #include "pilot/LuggagePhysicsPilot.h"
 #include "pilot/modes/DevelopmentModes.h"
+#include "presentation/GamePresentation.h"
+#include "presentation/adverts/YellowRewardedAdAndroid.h"
 
 namespace ostravel {
 namespace {
@@ -15,6 +18,7 @@ void BuildPilotScene(PlayMode mode, const GameOptions& options) {
     mode.directTouch = !options.feelDrag;
     auto& pilot = SceneObject::Create("Luggage physics pilot").Add<LuggagePhysicsPilot>(std::move(mode));
     pilot.SetDevelopmentPlay(CreateDevelopmentPlay(pilot));
+    pilot.Object().Add<GamePresentation>(pilot);
 }
 
 struct SceneEntry {
@@ -23,7 +27,7 @@ struct SceneEntry {
 };
 
 void BuildStartupScene(const GameOptions&) {
-    SceneObject::Create("Ridazor startup").Add<RidazorStartup>();
+    SceneObject::Create("Ridazor startup").Add<RidazorStartup>(TourHost::QueueFirstPlayTour);
 }
 
 constexpr SceneEntry SceneTable[] = {
@@ -51,6 +55,8 @@ void RegisterScenes(const GameOptions& options) {
 StartupHooks GameHooks(const GameOptions& /*options*/) {
     StartupHooks hooks = FoundationHooks();
     AddMenuHooks(hooks);
+    hooks.reset.emplace_back(TourHost::ResetTourSession);
+    AdvertisingConsent::SetAdvertStopper(YellowRewardedAdAndroid::StopAll);
     return hooks;
 }
 

@@ -133,8 +133,7 @@ bool DirectHand::TryDropOnLane(PilotBag& bag, Vec2 point) {
 void DirectHand::DirectCancel() {
     presentation.hud->CancelRepairOfferPointer();
     presentation.settings->SettingsCancelPointer();
-    hold.taps.Forget();
-    hold.feelTouchId = Hold::NoTouch;
+    hold.ForgetTouch();
     presentation.guidance->ClarityForgetEdge();
     if (!hold.HeldBag) return;
     hold.feelTransaction.Stop();

@@ -32,4 +32,9 @@ void Hold::LetGo() {
     CurrentDropColor.reset();
 }
 
+void Hold::ForgetTouch() {
+    taps.Forget();
+    feelTouchId = NoTouch;
+}
+
 } // namespace ostravel

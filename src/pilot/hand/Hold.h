@@ -26,6 +26,8 @@ struct Hold {
     void Begin(const Heap& heap);
     /// Nothing is held any more.
     void LetGo();
+    /// The rest of this touch reaches nothing, and the next tap is no second one.
+    void ForgetTouch();
 
     Handle<PilotBag> HeldBag;
     ExtractionPlan heldPlan;
