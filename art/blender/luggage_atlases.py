@@ -14,8 +14,8 @@ LYING_FOOT = 0.09375  # the share of a cell that is left under a lying bag
 PRIMER = 0.5  # linear grey
 EDGE_WIDTH = 0.02  # of a cell
 EDGE_SHADE = 0.42  # the light that is left on the outline
-SHADOW_SIZE = 0.9  # the game enlarges a shadow again
-SHADOW_BLUR = 0.022  # of a cell
+SHADOW_SHIFT = (-0.015, -0.07)  # down and right, of a cell: against the game's own offset, so that it rings the bag
+SHADOW_BLUR = 0.026  # of a cell
 
 
 @dataclass(frozen=True)
@@ -73,10 +73,9 @@ def painted(black, primed, colour):
 def shadow(cell):
     """White, since the game colours it."""
     cover = cell[..., 3]
-    centre = np.array(ndimage.center_of_mass(cover))
-    shrunk = ndimage.affine_transform(cover, np.eye(2) / SHADOW_SIZE, centre * (1 - 1 / SHADOW_SIZE), order=1)
+    moved = ndimage.shift(cover, np.multiply(SHADOW_SHIFT, len(cover)), order=1)
     blur = SHADOW_BLUR * len(cover)
-    return pictures.flat("FFFFFF", ndimage.gaussian_filter(shrunk, blur) * pictures.edge_fade(cover.shape, blur))
+    return pictures.flat("FFFFFF", ndimage.gaussian_filter(moved, blur) * pictures.edge_fade(cover.shape, 2 * blur))
 
 
 def sheet(cells):
