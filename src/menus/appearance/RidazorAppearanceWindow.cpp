@@ -15,6 +15,18 @@ namespace {
 constexpr float FadeSeconds = 0.18f;
 constexpr Color CurrentTab{0.18f, 0.32f, 0.38f, 1};
 
+Rect TitleArea(Vec2 card) {
+    return {16, 15, card.x - 72, 38};
+}
+
+Rect CloseArea(Vec2 card) {
+    return {card.x - 56, 6, 44, 44};
+}
+
+Rect DoneArea(Vec2 card) {
+    return {16, card.y - 62, card.x - 32, 46};
+}
+
 } // namespace
 
 RidazorAppearanceWindow::RidazorAppearanceWindow(SceneObject& parent, std::function<void()> onClose, bool interactive)
@@ -34,27 +46,13 @@ RidazorAppearanceWindow::~RidazorAppearanceWindow() = default;
 void RidazorAppearanceWindow::BuildCard() {
     const auto close = [this] { Close(); };
     card = std::make_unique<AppearanceCard>(*root);
-    card->Label(card->Object(), "appearance.title",
-                [](Vec2 size) {
-                    return Rect{16, 15, size.x - 72, 38};
-                },
-                {.size = 25, .heading = true});
-    card->ActionButton(
-        "×",
-        [](Vec2 size) {
-            return Rect{size.x - 56, 6, 44, 44};
-        },
-        {.font = 26}, close);
+    card->Label(card->Object(), "appearance.title", TitleArea, {.size = 25, .heading = true});
+    card->ActionButton("×", CloseArea, {.font = 26}, close);
     AddTab(Page::Background, "appearance.tab.background", "cloud-moon");
     AddTab(Page::Weather, "appearance.tab.weather", "rain");
     backgrounds = std::make_unique<ThemeChoices>(*card, [this](RidazorTheme theme) { SelectTheme(theme); });
     weather = std::make_unique<WeatherControls>(*card);
-    card->ActionButton(
-        "appearance.done",
-        [](Vec2 size) {
-            return Rect{16, size.y - 62, size.x - 32, 46};
-        },
-        {.font = 18, .primary = true}, close);
+    card->ActionButton("appearance.done", DoneArea, {.font = 18, .primary = true}, close);
 }
 
 void RidazorAppearanceWindow::AddTab(Page page, std::string_view key, std::string symbol) {

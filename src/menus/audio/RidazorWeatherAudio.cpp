@@ -94,11 +94,7 @@ void RidazorWeatherAudio::ApplyPreferences() {
 
 void RidazorWeatherAudio::ApplyThunder() {
     thunder->SetVolume(Weather::ThunderVolume());
-    if (!ThunderIsWanted()) {
-        thunder->Disable();
-        return;
-    }
-    thunder->Enable(Weather::ThunderIntensity());
+    thunder->Choose(ThunderIsWanted(), Weather::ThunderIntensity());
     if (std::exchange(thunderPreviewPending, false)) thunder->PlayConfirmation();
 }
 

@@ -29,10 +29,12 @@ ThunderRolls::ThunderRolls(SceneObject& owner) : random(UniqueId::Generate().Has
         voice.source = WeatherSounds::AddVoice(owner, "Distant thunder " + std::to_string(++number), Priority);
 }
 
-void ThunderRolls::Enable(int intensity) {
-    if (!thunderEnabled || intensity != thunderIntensity)
+void ThunderRolls::Choose(bool enabled, int intensity) {
+    if (!enabled)
+        Disable();
+    else if (!thunderEnabled || intensity != thunderIntensity)
         nextThunderAt = intensity == Rare ? AfterQuietGap() : Audio::Clock() + InitialThunderDelay(intensity);
-    thunderEnabled = true;
+    thunderEnabled = enabled;
     thunderIntensity = intensity;
 }
 

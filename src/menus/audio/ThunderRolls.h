@@ -17,8 +17,8 @@ public:
     /// Makes the voices, as children of `owner`.
     explicit ThunderRolls(SceneObject& owner);
 
-    /// From 1, rare, to 3, frequent. The first roll is scheduled afresh unless nothing changes.
-    void Enable(int intensity);
+    /// The intensity runs from 1, rare, to 3, frequent. The first roll is scheduled afresh unless nothing changes.
+    void Choose(bool enabled, int intensity);
     /// Also silences what is sounding.
     void Disable();
     void SetVolume(float volume);

@@ -5,9 +5,15 @@
 #include "engine/ui/Graphic.h"
 
 namespace ostravel {
+namespace {
+
+// A disabled face stays opaque: its lighter edge lies behind it, and would make it the brightest button of all.
+constexpr ButtonTints Tints{.disabled = Color::White};
+
+} // namespace
 
 void TapTargets::Add(Graphic& face, Rect area, Action action, bool tinted) {
-    if (interactive) face.Object().Add<Button>(action, tinted ? ButtonTints() : Button::NoTints);
+    if (interactive) face.Object().Add<Button>(action, tinted ? Tints : Button::NoTints);
     hits.push_back({area, std::move(action)});
 }
 

@@ -92,31 +92,31 @@ void RidazorStartup::SetPreference(int index, bool value) {
 }
 
 float RidazorStartup::AmbientTime() const {
-    return menu->AmbientTime();
+    return menu ? menu->AmbientTime() : 0;
 }
 
 void RidazorStartup::OpenSettings() {
-    menu->OpenSettings();
+    if (menu) menu->OpenSettings();
 }
 
 void RidazorStartup::CloseSettings() {
-    menu->Settings().Close();
+    if (menu) menu->Settings().Close();
 }
 
 bool RidazorStartup::SettingsOpen() const {
-    return menu->Settings().Visible();
+    return menu && menu->Settings().Visible();
 }
 
 void RidazorStartup::OpenAppearance() {
-    menu->OpenAppearance();
+    if (menu) menu->OpenAppearance();
 }
 
 void RidazorStartup::CloseAppearance() {
-    AppearanceWindow().Close();
+    if (menu) AppearanceWindow().Close();
 }
 
 bool RidazorStartup::AppearanceOpen() const {
-    return AppearanceWindow().Visible();
+    return menu && AppearanceWindow().Visible();
 }
 
 RidazorAppearanceWindow& RidazorStartup::AppearanceWindow() const {
@@ -158,7 +158,7 @@ void RidazorStartup::OnAppPause(bool paused) {
 void RidazorStartup::OnDestroy() {
     beginRendering.Reset();
     if (intro) intro->Remove();
-    if (menu) CloseAppearance();
+    CloseAppearance();
 }
 
 /// Returns the canvas.

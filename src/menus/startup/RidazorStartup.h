@@ -50,7 +50,6 @@ public:
     /// Stores one of the SettingsSwitches. Only the music's takes effect here; the game reads the others.
     void SetPreference(int index, bool value);
 
-    // The menu exists once the component has started.
     float AmbientTime() const;
     void OpenSettings();
     void CloseSettings();
@@ -58,6 +57,7 @@ public:
     void OpenAppearance();
     void CloseAppearance();
     bool AppearanceOpen() const;
+    /// Only once the component has started.
     RidazorAppearanceWindow& AppearanceWindow() const;
 
     void OnStart() override;

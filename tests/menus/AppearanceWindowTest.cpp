@@ -51,7 +51,7 @@ TEST_F(Appearance, EveryChoiceSurvivesARestart) {
     EXPECT_TRUE(Chosen::RainEnabled() && Chosen::ThunderEnabled() && !Chosen::RainSoundEnabled());
     EXPECT_EQ(Chosen::RainVolume(), 0.8f);
     TapText("Weather");
-    for (const char* caption : {"Heavy · 4/5", "80%", "Now and then", "100%"}) EXPECT_TRUE(Reading(caption)) << caption;
+    for (const char* caption : {"Heavy · 4/5", "80%", "Occasional", "100%"}) EXPECT_TRUE(Reading(caption)) << caption;
 }
 
 TEST_F(Appearance, GreyedAndHiddenControlsDoNothing) {

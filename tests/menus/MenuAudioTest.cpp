@@ -156,6 +156,16 @@ TEST_F(Weather, ThunderKeepsTheRhythmOfItsIntensity) {
     }
 }
 
+TEST_F(Weather, RollsOnDemandOverlapUnlessThunderIsRare) {
+    for (const auto& [intensity, voices] : {std::pair{1, 1}, {3, 3}}) {
+        Chosen::SetThunderIntensity(intensity);
+        for (int roll = 0; roll < 4; ++roll) RidazorWeatherAudio::Current()->PlayThunder();
+        RunSeconds(0.2);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(Voice(fmt::format("Distant thunder {}", i)).IsPlaying(), i <= voices) << intensity;
+    }
+}
+
 TEST_F(Weather, StopsUnderAnAdvertAndStartsAfreshAfterIt) {
     Chosen::SetRainEnabled(true);
     RunSeconds(3);

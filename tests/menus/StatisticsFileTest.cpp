@@ -1,5 +1,4 @@
 #include "menus/LocalRidazorStats.h"
-
 #include "support/EngineTest.h"
 
 #include <algorithm>

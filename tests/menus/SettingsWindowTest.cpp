@@ -95,10 +95,10 @@ TEST_F(MenuSettings, ConsentCanBeWithdrawnAndEscapeLeavesADocumentFirst) {
     OpenSettings();
     AdvertisingConsent::Grant();
     TapText("Your data");
-    EXPECT_TRUE(Reading("You have agreed to adverts"));
+    EXPECT_TRUE(Reading("You have agreed to see adverts"));
     TapText("Withdraw consent");
     EXPECT_FALSE(AdvertisingConsent::IsGranted());
-    EXPECT_FALSE(Reading("You have agreed to adverts"));
+    EXPECT_FALSE(Reading("You have agreed to see adverts"));
 
     TapText("Privacy policy");
     PressBack();
@@ -121,9 +121,9 @@ TEST_F(MenuSettings, EachLinkOpensItsOwnAddress) {
     TapObject("Tollsand");
     for (const char* text : {"Tollsand", "Source ↗", "CC BY 4.0 ↗", "×"}) TapText(text);
     TapObject("Settings");
-    for (const char* text :
-         {"Your data", "Write to the developer ↗", "Privacy policy", "Open on the website ↗", "Ad network's policy ↗",
-          "Mail service's terms ↗", "×", "Consent to data processing", "Open on the website ↗", "Support ↗"})
+    for (const char* text : {"Your data", "Write to the developer ↗", "Privacy policy", "Read it on the website ↗",
+                             "Ad network’s policy ↗", "Email provider’s terms ↗", "×", "Consent to data processing",
+                             "Read it on the website ↗", "Support ↗"})
         TapText(text);
 
     const std::string mail = "mailto:supportMail?subject=Ostravel";
