@@ -9,6 +9,8 @@
 #include "pilot/modes/DevelopmentModes.h"
 #include "presentation/GamePresentation.h"
 #include "presentation/adverts/YellowRewardedAdAndroid.h"
+#include "prototype2d/PrototypeHooks.h"
+#include "prototype2d/play/PileCycle.h"
 
 namespace ostravel {
 namespace {
@@ -30,14 +32,18 @@ void BuildStartupScene(const GameOptions&) {
     SceneObject::Create("Ridazor startup").Add<RidazorStartup>(TourHost::QueueFirstPlayTour);
 }
 
+/// It stays empty: the 2D prototype starts by itself in any scene that is not one of the game's own.
+void BuildPrototypeScene(const GameOptions& options) {
+    if (options.seed) PileCycle::StoreSeed(*options.seed);
+}
+
 constexpr SceneEntry SceneTable[] = {
     {"RidazorStartup", BuildStartupScene},
     {"LuggagePhysicsFeel", [](const GameOptions& options) { BuildPilotScene({.gameFeel = true}, options); }},
     {"LuggagePhysicsLikeness", [](const GameOptions& options) { BuildPilotScene({.likeness = true}, options); }},
     {"LuggagePhysics48", [](const GameOptions& options) { BuildPilotScene({.dense48 = true}, options); }},
     {"LuggagePhysicsPilot", [](const GameOptions& options) { BuildPilotScene({}, options); }},
-    // Empty: the 2D prototype starts in any scene that is not one of the game's own.
-    {"Prototype", [](const GameOptions&) {}},
+    {"Prototype", BuildPrototypeScene},
 };
 
 } // namespace
@@ -55,6 +61,7 @@ void RegisterScenes(const GameOptions& options) {
 StartupHooks GameHooks(const GameOptions& /*options*/) {
     StartupHooks hooks = FoundationHooks();
     AddMenuHooks(hooks);
+    AddPrototypeHooks(hooks);
     hooks.reset.emplace_back(TourHost::ResetTourSession);
     AdvertisingConsent::SetAdvertStopper(YellowRewardedAdAndroid::StopAll);
     return hooks;
