@@ -1,5 +1,6 @@
 #include "FeelTest.h"
 #include "support/CanvasTest.h"
+#include "support/game/DevelopmentBot.h"
 
 namespace ostravel {
 namespace {
@@ -54,11 +55,10 @@ protected:
     int VerticesIn(Color ink) { return std::ranges::count(Shown().vertices, Color32::From(ink), &UiVertex::color); }
 
     void CarryOverOwnLane(PilotBag& bag) {
-        GetHold().HeldBag = bag;
-        Hooks().FeelPresentationGrab(bag);
-        Hooks().FeelPresentationReleased(bag);
-        Hooks().FeelPresentationTarget(&Lane(bag.Color), Lane(bag.Color).ReceiverPoint(), true);
-        Hooks().FeelPresentationTick();
+        DevelopmentBot hand(*this);
+        ASSERT_TRUE(hand.PullOut(bag));
+        hand.CarryTo(bag.Color);
+        RunSeconds(0.5);
     }
 };
 
@@ -72,13 +72,18 @@ TEST_F(FeelDragCues, OnlyBagsThatCanBeTakenAreMarked) {
 
 TEST_F(FeelDragCues, HeldBagsBeltLightsUpUnlessItIsBroken) {
     constexpr Color AcceptingBelt{0.75f, 0.93f, 1, 0.13f}, Dash{1, 0.73f, 0.4f, 0.75f};
-    CarryOverOwnLane(BagOf(BagColorId::Blue));
+    PilotBag &blue = BagOf(BagColorId::Blue), &yellow = BagOf(BagColorId::Yellow);
+    Arrange({{blue.Id, {-1.4f, 1, 0}}, {yellow.Id, {1.4f, 1, 0}}});
+    CarryOverOwnLane(blue);
     EXPECT_EQ(VerticesIn(AcceptingBelt), 4);
     EXPECT_EQ(VerticesIn(Dash), 0);
-    const Rect belt = Pilot().Targets().FeelLaneAcceptanceViewport(Lane(BagColorId::Blue));
+    const Rect belt = Pilot().Targets().FeelLaneAcceptanceViewport(Lane(blue.Color));
     EXPECT_LT(Distance(Shown().Extent().Center(), At(belt.Center().x - 0.5f, belt.Center().y - 0.5f)), 1);
 
-    CarryOverOwnLane(BagOf(BagColorId::Yellow));
+    Pilot().CancelPointer();
+    Release();
+    RunUntilQuiet();
+    CarryOverOwnLane(yellow);
     EXPECT_EQ(VerticesIn(Dash), Shown().VertexCount());
     EXPECT_EQ(VerticesIn(Dash), 4);
 }

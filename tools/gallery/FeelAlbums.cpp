@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 #include "hall/ConveyorLane.h"
 #include "support/game/Bot.h"
+#include "support/game/DevelopmentBot.h"
 #include "support/game/FeelRig.h"
 
 namespace ostravel {
@@ -12,7 +13,6 @@ void ShootContours(Gallery& gallery) {
     Bot bot(game);
     feel.LaunchIn(game, FeelRig::Shipped);
     game.RunUntilQuiet();
-    gallery.Capture(game, "feel-contours-not-yet");
     game.RunSeconds(2);
     gallery.Capture(game, "feel-contours");
 
@@ -41,6 +41,32 @@ void ShootReceiver(Gallery& gallery) {
     gallery.Capture(game, "feel-receivers-after-the-repair");
 }
 
+void ShootTouchCues(Gallery& gallery) {
+    FeelRig feel;
+    GameDriver game;
+    DevelopmentBot bot(game);
+    feel.LaunchIn(game, FeelRig::FeelDrag);
+    game.RunUntilQuiet();
+    for (PilotBag& bag : game.GetHeap().Remaining()) {
+        if (bag.IsRemovable || !game.GetHeap().PlanOf(bag).HasComfortableGrip) continue;
+        game.Tap(game.GetHeap().PlanOf(bag).PickPoint);
+        break;
+    }
+    gallery.Capture(game, "feel-cues-marks-and-refusal");
+
+    game.RunSeconds(0.5);
+    PilotBag& bag = *bot.Takeable(ExtractionState::DragOnly).at(0);
+    bot.Grab(bag);
+    const Hold& hold = game.GetHold();
+    game.DragTo(hold.pressScreen + hold.heldGesture * 0.3f, 0.2);
+    gallery.Capture(game, "feel-cues-pull");
+    game.DragTo(hold.pressScreen + hold.heldGesture * 1.1f, 0.8);
+    bot.CarryTo(bag.Color);
+    game.RunSeconds(0.5);
+    gallery.Capture(game, "feel-cues-belt-guidance");
+}
+
+const Album cues("feel-cues", ShootTouchCues);
 const Album contours("feel-contours", ShootContours);
 const Album receiver("feel-receiver", ShootReceiver);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pilot/modes/DevelopmentModes.h"
 #include "presentation/GameFeel.h"
 #include "support/game/GameDriver.h"
 
@@ -17,6 +18,7 @@ public:
             PilotPresentation hooks;
             made->FillIn(hooks, made);
             pilot.SetPresentation(hooks);
+            pilot.SetDevelopmentPlay(CreateDevelopmentPlay(pilot));
             feel = made.get();
         });
     }
