@@ -26,8 +26,12 @@ void Shoot(Gallery& gallery) {
     bot.CarryTo(game.LanePoint(held.Color, 0.45f));
     gallery.Capture(game, "pilot-held");
     bot.LetGo();
-    while (game.Pilot().Belts().TravellingCount() < 3) bot.DoubleTap(FreeBag(game, bot));
-    game.RunSeconds(0.3);
+    game.RunUntilQuiet();
+    for (const float fraction : {0.0f, 0.45f}) {
+        PilotBag& rider = FreeBag(game, bot);
+        bot.DropOn(rider, rider.Color, fraction);
+    }
+    game.RunSeconds(0.35);
     gallery.Capture(game, "pilot-belts");
 
     game.RunUntilQuiet();
