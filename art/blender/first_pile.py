@@ -31,6 +31,7 @@ JIGSAW_PIECES = 27
 OVERLAP = 3  # pixels that a piece shares with its neighbours, so that filtering opens no seam
 SHADOW_REACH = 56  # pixels around a loose bag
 FLOOR_SHADOW_REACH = 50
+FLOOR_COLOUR = "2E3C60"
 CUE_WIDTH = 3  # pixels
 CUE_OPACITY = 0.85
 CUE_COLOUR = "DDFFF2"
@@ -171,6 +172,11 @@ def save_loose(loose, record, picture, cover):
     return role(loose.name, record, rectangle)
 
 
+def backed(whole):
+    """Paints the floor in under deep shadow: opaque pieces can overlap, while sheer ones would show their seams."""
+    return pictures.over(whole, pictures.flat(FLOOR_COLOUR, pictures.smooth_step(whole[..., 3], 0.55, 0.8)))
+
+
 def jigsaw_piece(whole, region):
     """Only opaque pixels overlap: a shadow drawn twice would be darker."""
     return pictures.masked(whole, region | (distance_from(region) <= OVERLAP) & (whole[..., 3] > 0.99))
@@ -229,8 +235,8 @@ def main():
     set_stage()
     pile = heap.pour()
     poured = deal_records(pile, records)
-    floor = shapes.box(heap.CENTRE, (16, 16, 0.002), studio.material("2E3C60", 0.8), radius=0)
-    whole, _ = photograph(pile, [floor], FLOOR_SHADOW_REACH)
+    floor = shapes.box(heap.CENTRE, (16, 16, 0.002), studio.material(FLOOR_COLOUR, 0.8), radius=0)
+    whole = backed(photograph(pile, [floor], FLOOR_SHADOW_REACH)[0])
     seen = identify(pile)
 
     roles, contexts = [], np.zeros(seen.shape, bool)
