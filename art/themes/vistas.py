@@ -14,7 +14,7 @@ VILLAGE = ((146, 12, "2F6AA8"), (120, 17, "B8383C"), (200, 14, "D8A040"), (312, 
 def paint_classic(canvas):
     canvas.cover(gradient({0: "070D24", 600: "0F1C4A", 950: "1F3A7C", 1130: "4560A4", 1210: "9A84A8", HORIZON: "E8A890"}))
     sky.paint_stars(canvas, 520, seed=1)
-    sky.paint_moon(canvas, 610, 1000, 50, "FFF3D6")
+    sky.paint_moon(canvas, 560, 1078, 46, "FFF3D6")  # below the game's header buttons
     banks = [(860, 1052, 240, 30), (130, 930, 280, 46), (1010, 850, 230, 40), (420, 1110, 230, 20)]
     sky.paint_clouds(canvas, banks, shade="2A3C7C", lit="8C9CD8", light_step=-9, seed=20)
     landmarks.paint_departure(canvas, 430, 790)
