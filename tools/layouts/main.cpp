@@ -11,19 +11,14 @@ using namespace ostravel;
 
 namespace {
 
-PilotBag* FindFallen(GameDriver& game) {
-    for (PilotBag& bag : game.GetHeap().Remaining())
-        if (bag.Position().y < game.Stage().PileCenter().y) return &bag;
-    return nullptr;
-}
-
-/// The recipe's top layer overhangs, so a bag or two slide off it.
-void PutFallenBagsBack(GameDriver& game) {
-    while (PilotBag* bag = FindFallen(game)) {
-        bag->SetFeelPose(game.Stage().PileCenter() + Vec3(0, 2, 0.65f), bag->LyingRotation());
-        BagSpawner::PlaceClearOfInitialContacts(*bag);
-        bag->HandBackToPhysics({}, {});
-        game.RunSeconds(8);
+/// Two bags of the recipe's top layer overhang. Left there they slide over the bowl's low edge, at once or when a
+/// neighbour is taken, and the heap cannot be finished.
+void TuckInOverhangingBags(GameDriver& game) {
+    constexpr std::pair<int, Vec3> Places[] = {{42, {-0.85f, 3, 0.9f}}, {44, {0.85f, 3, 0.9f}}};
+    for (const auto& [id, place] : Places) {
+        PilotBag& bag = game.Bag(id);
+        bag.SetFeelPose(game.Stage().PileCenter() + place, bag.Rotation());
+        BagSpawner::PlaceClearOfInitialContacts(bag);
     }
 }
 
@@ -31,8 +26,9 @@ LikenessAuthoredStart::Layout SettledRecipe(PlayMode mode) {
     GameDriver game;
     mode.GameFeelLayoutName = "None";
     game.LaunchBare(mode, [](LuggagePhysicsPilot&) { Resources::Hide("Prototype3D/Layouts/"); });
+    TuckInOverhangingBags(game);
     game.RunSeconds(15);
-    PutFallenBagsBack(game);
+    if (!game.Pilot().IsReady()) throw InvalidOperation("The recipe did not come to rest in the bowl");
 
     LikenessAuthoredStart::Layout layout;
     for (const auto& bag : game.Pilot().Bags())
