@@ -45,6 +45,10 @@ bool SafeMover::FeelMoveSafely(Vec3 target) {
     return taken.has_value();
 }
 
+void SafeMover::MoveUnswept(Vec3 target) {
+    Place(*hold.HeldBag, MoveTowards(hold.HeldBag->Position(), target, Speed * Time::Delta()));
+}
+
 void SafeMover::Place(PilotBag& bag, Vec3 position) {
     hold.feelStallTime = 0;
     detour.FeelDetourMadeProgress();

@@ -11,6 +11,8 @@ public:
 
     /// One frame's worth; false when the bag is blocked.
     bool FeelMoveSafely(Vec3 target);
+    /// The same along a way that is known to be clear.
+    void MoveUnswept(Vec3 target);
 
 private:
     void Place(PilotBag& bag, Vec3 position);

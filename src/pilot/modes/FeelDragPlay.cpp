@@ -129,7 +129,10 @@ void FeelDragPlay::UpdateHold() {
 void FeelDragPlay::WalkCorridor(PilotBag& bag) {
     const ExtractionPlan& plan = hold.heldPlan;
     const Vec3 before = bag.Position();
-    mover.FeelMoveSafely(corridor.Target(plan));
+    if (!hold.feelSupportReleased && corridor.IsRetracing(plan, before))
+        mover.MoveUnswept(corridor.Target(plan));
+    else
+        mover.FeelMoveSafely(corridor.Target(plan));
 
     if (plan.State == ExtractionState::Tap && bag.Position().y - plan.Points[0].y >= ReleasingRise * feelHeldRestHeight)
         with.frozen.ReleaseFeelSupport();

@@ -1,5 +1,6 @@
 #include "pilot/modes/LikenessCart.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -35,7 +36,13 @@ Sequence LikenessCart::CollectLikenessYellow() {
     hud.ShowHint("game.hint.cart_collecting");
     co_await WaitSeconds(CallSeconds);
 
-    BuildCart();
+    const SpriteRef picture = ProductionArtSpriteLibrary::LoadServiceBaggageCart();
+    if (!picture) {
+        // Throwing would end the caller too, and leave the heap busy for good.
+        heap.IsCollectingService = false;
+        co_return Log::Error("Service cart art is missing.");
+    }
+    BuildCart(picture);
     const Vec3 entry = stop + Left * DriveLength;
     co_await Drive(entry, stop);
 
@@ -56,10 +63,7 @@ Sequence LikenessCart::CollectLikenessYellow() {
     heap.IsCollectingService = false;
 }
 
-void LikenessCart::BuildCart() {
-    const SpriteRef picture = ProductionArtSpriteLibrary::LoadServiceBaggageCart();
-    if (!picture) throw InvalidOperation("Service cart art is missing.");
-
+void LikenessCart::BuildCart(const SpriteRef& picture) {
     cart = runner.TrackCycleResource(stage.Root().CreateChild("Service baggage cart"));
     cart->SetRotation(stage.ViewRotation());
     ProductionArtSpriteLibrary::AddScaledSprite(cart.Get(), "Approved service cart", picture, {}, CartSize,

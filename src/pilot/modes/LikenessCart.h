@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Assets.h"
 #include "pilot/PilotFamily.h"
 
 namespace ostravel {
@@ -17,7 +18,7 @@ public:
     Sequence CollectLikenessYellow();
 
 private:
-    void BuildCart();
+    void BuildCart(const SpriteRef& picture);
     Sequence Drive(Vec3 from, Vec3 to);
     PilotBag* HighestRemovable();
     bool StillHasWayOut(PilotBag& bag);

@@ -80,7 +80,7 @@ void LikenessPlay::MoveHeldSafely(Vec3 target) {
     PilotBag& bag = *hold.HeldBag;
     const Vec3 from = bag.Position();
     const Vec3 next = MoveTowards(from, target, LikenessRoutes::CarrySpeed * Time::Delta());
-    if (LuggageExtractionSolver::CanSweep(bag, from, next)) {
+    if (corridor.IsRetracing(hold.heldPlan, from) || LuggageExtractionSolver::CanSweep(bag, from, next)) {
         bag.Object().SetPosition(next);
         if (Distance(hold.holdTrail.back(), next) > TrailSpacing) hold.holdTrail.push_back(next);
     } else if (!std::exchange(holdObstructionReported, true)) {
