@@ -40,10 +40,10 @@ void TourHost::TourTick() {
     if (!tour) return;
     tourHelp->SetAnchors(TourHelpArea());
     tour->SetSafeArea(header.TourSafeArea());
-    if (IsFirstTourDue()) OpenTour(true);
-    if (!tour->Visible()) return;
+    // In this order, or the key that closed the settings would also close the tour that was waiting for them.
     if (Input::BackPressed()) CloseTour();
-    tour->Tick();
+    if (IsFirstTourDue()) OpenTour(true);
+    if (tour->Visible()) tour->Tick();
 }
 
 bool TourHost::IsFirstTourDue() const {

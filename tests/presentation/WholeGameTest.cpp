@@ -1,0 +1,81 @@
+#include "foundation/AdGamePause.h"
+#include "menus/LocalRidazorStats.h"
+#include "presentation/PresentationTest.h"
+
+namespace ostravel {
+namespace {
+
+class WholeGame : public PresentationTest {
+protected:
+    void PlayThroughTheTour() {
+        PlayFromStartup(3);
+        TourHost& tour = Presentation().Tour();
+        ASSERT_TRUE(RunUntil([&] { return tour.TourVisible(); }, 10));
+        for (int step = 0; step <= RidazorTourWindow::LastStep; ++step) {
+            EXPECT_EQ(tour.TourStep(), step);
+            RunSeconds(0.5);
+            Tap(tour.TourNextScreenPoint());
+        }
+        ASSERT_FALSE(tour.TourVisible());
+        RunUntilQuiet();
+    }
+
+    void SortToVictory() {
+        ASSERT_TRUE(bot.SortHeap());
+        ASSERT_TRUE(RunUntilVictory());
+        RunSeconds(2);
+        EXPECT_EQ(Count(), "48");
+        EXPECT_EQ(Presentation().Counter().DisplayedProgress(), 1);
+        EXPECT_FALSE(Presentation().Sign().RepairSignVisible());
+        EXPECT_EQ(LocalRidazorStats::Instance().Baggage(), 48);
+        EXPECT_EQ(LocalRidazorStats::Instance().Heaps(), 1);
+    }
+};
+
+TEST_F(WholeGame, WithTheLaneRepairedEveryBagRidesABeltAndAnotherPileFollows) {
+    ASSERT_NO_FATAL_FAILURE(PlayThroughTheTour());
+    bot.TapRepairSign();
+    ASSERT_NO_FATAL_FAILURE(SortToVictory());
+    EXPECT_EQ(Pilot().Tally().ServiceCollectedCount, 0);
+
+    Tap(Stage().Root().GetInTree<VictoryBaggageTag>()->ContinueScreenPoint());
+    RunFrames(3);
+    EXPECT_FALSE(Pilot().Finish().VictoryVisible());
+    EXPECT_EQ(Count(), "0");
+    EXPECT_EQ(Presentation().Counter().DisplayedProgress(), 0);
+    RunUntilQuiet();
+    EXPECT_TRUE(Presentation().Sign().RepairSignVisible());
+    EXPECT_FALSE(Presentation().Tour().TourVisible());
+
+    Arrange({{Blue, Middle}});
+    ASSERT_TRUE(bot.DoubleTap(Bag(Blue)));
+    ASSERT_TRUE(RunUntilVictory());
+    EXPECT_EQ(LocalRidazorStats::Instance().Baggage(), 49);
+    EXPECT_EQ(LocalRidazorStats::Instance().Heaps(), 2);
+}
+
+TEST_F(WholeGame, WithTheLaneLeftBrokenTheCartTakesTheYellowBags) {
+    ASSERT_NO_FATAL_FAILURE(PlayThroughTheTour());
+    const auto yellow = std::ranges::count(GetHeap().Remaining(), BagColorId::Yellow, &PilotBag::Color);
+    ASSERT_NO_FATAL_FAILURE(SortToVictory());
+    EXPECT_EQ(Pilot().Tally().ServiceCollectedCount, yellow);
+    EXPECT_FALSE(Stage().Root().Find("Service baggage cart"));
+
+    Tap(At(0.5f, 0.067f));
+    EXPECT_TRUE(Presentation().Menu().InMainMenu());
+}
+
+TEST_F(WholeGame, BagOrHeapReportedTwiceCountsOnce) {
+    LaunchGame();
+    StatisticsHooks& statistics = *Pilot().Context().presentation.statistics;
+    for (int report = 0; report < 2; ++report) {
+        statistics.RecordSortedBaggage(Bag(Blue));
+        statistics.RecordCompletedHeap();
+    }
+    EXPECT_EQ(LocalRidazorStats::Instance().Baggage(), 1);
+    EXPECT_EQ(LocalRidazorStats::Instance().Heaps(), 1);
+}
+
+} // namespace
+
+} // namespace ostravel
