@@ -4,7 +4,6 @@
 #include "engine/ui/GroupOpacity.h"
 #include "engine/ui/OutlineEffect.h"
 #include "foundation/AdGamePause.h"
-#include "foundation/art/RuntimeShapeFactory.h"
 #include "foundation/ui/LocalizedUiText.h"
 #include "foundation/ui/PresentationUI.h"
 #include "presentation/hud/Overlay.h"
@@ -49,12 +48,6 @@ TextLabel& AddLine(UiRect& title, const TitleLine& line) {
     return label;
 }
 
-/// The small lines lie across the white airliner in the window, and could not be read without it.
-void AddShade(UiRect& title) {
-    PresentationUI::Draw<Image>(title, "Title shade", {-0.2f, -0.75f}, {1.2f, 1.55f}, DimColor.WithAlpha(0.95f))
-        .SetSprite(RuntimeShapeFactory::SoftCircle());
-}
-
 /// The shudder that long after a stamp.
 float Pulse(float seconds) {
     return seconds < 0 ? 0 : std::cos(21 * seconds) * std::exp(-9 * seconds);
@@ -81,7 +74,8 @@ void VictoryBaggageTag::BuildTitle() {
     tagRect = PresentationUI::Rect(*canvasRoot, "Shift celebration title");
     tagRect->Pin({0.5f, 0.81f}, {1020, 255});
     fade = tagRect->Object().Add<GroupOpacity>();
-    AddShade(*tagRect);
+    // The small lines lie across the white airliner in the window, and could not be read without it.
+    PresentationUI::Panel(*tagRect, "Title glass", {0.1f, 0}, {0.9f, 1.08f}, PresentationUI::Ink.WithAlpha(0.93f));
     AddLine(*tagRect, Heading);
     first = AddLine(*tagRect, Exclamation);
     second = AddLine(*tagRect, SecondBeat);
