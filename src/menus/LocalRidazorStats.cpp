@@ -100,7 +100,6 @@ void LocalRidazorStats::Write() {
     files.CreateFolder(file.parent_path());
     files.Write(Temporary(),
                 fmt::format(R"({{"version":{},"heaps":{},"baggage":{}}})", data.version, data.heaps, data.baggage));
-    files.Flush(Temporary());
     if (fileIsValid && files.Exists(file)) files.Copy(file, Backup());
     files.Replace(Temporary(), file);
     fileIsValid = true;

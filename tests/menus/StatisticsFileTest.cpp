@@ -25,7 +25,6 @@ public:
         Step(file);
         FileSystem::Write(file, bytes);
     }
-    void Flush(const Path& file) override { Step(file); }
     void Copy(const Path& from, const Path& to) override {
         Step(to);
         Disk().Copy(from, to);
@@ -108,7 +107,7 @@ TEST_F(StatisticsFile, NoInterruptedSaveLosesTheTotals) {
 
             EXPECT_EQ(LocalRidazorStats(directory).Baggage(), failing.HasFailed() ? 152 : 153);
             if (!failing.HasFailed()) {
-                EXPECT_GE(operation, 4);
+                EXPECT_GE(operation, 3);
                 break;
             }
             EXPECT_THAT(Logs().Take(LogLevel::Warning),

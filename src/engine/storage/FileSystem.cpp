@@ -20,7 +20,6 @@ public:
 
     std::size_t Read(char* buffer, std::size_t size) const { return Checked(read(descriptor, buffer, size)); }
     std::size_t Write(std::string_view bytes) const { return Checked(write(descriptor, bytes.data(), bytes.size())); }
-    void Flush() const { Checked(fsync(descriptor)); }
 
 private:
     template <class Result>
@@ -55,10 +54,6 @@ std::string FileSystem::Read(const Path& file) {
 void FileSystem::Write(const Path& file, std::string_view bytes) {
     const OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC);
     while (!bytes.empty()) bytes.remove_prefix(target.Write(bytes));
-}
-
-void FileSystem::Flush(const Path& file) {
-    OpenFile(file, O_WRONLY).Flush();
 }
 
 void FileSystem::Copy(const Path& from, const Path& to) {

@@ -17,8 +17,6 @@ public:
     virtual bool Exists(const Path& file);
     virtual std::string Read(const Path& file);
     virtual void Write(const Path& file, std::string_view bytes);
-    /// Waits until the file's bytes are on the disk.
-    virtual void Flush(const Path& file);
     virtual void Copy(const Path& from, const Path& to);
     /// Renames in one step, over any file that is there.
     virtual void Replace(const Path& from, const Path& to);
