@@ -29,8 +29,7 @@ public:
 
     void SetFrameRate(double framesPerSecond) { frameSeconds = 1 / framesPerSecond; }
     void RunFrame() { RunFrameOf(frameSeconds); }
-    /// Every frame passes through here, so an override can watch or time them all.
-    virtual void RunFrameOf(double seconds);
+    void RunFrameOf(double seconds);
     void RunFrames(int count);
     void RunSeconds(double seconds);
     /// False when the time ran out first.

@@ -15,13 +15,14 @@ std::optional<Vec2> Bot::GripPoint(PilotBag& bag) {
 }
 
 PilotBag* Bot::Find(ExtractionState state, std::optional<BagColorId> color) {
-    PilotBag* highest = nullptr;
+    const auto rank = [this](PilotBag& bag) { return std::pair(-attempts[bag], bag.Position().y); };
+    PilotBag* best = nullptr;
     for (PilotBag& bag : game.GetHeap().Remaining()) {
         const bool wanted = color ? bag.Color == *color : game.Lane(bag.Color).IsOperational();
         if (!wanted || bag.ExtractionState != state || !bag.IsRemovable || game.Pilot().Air().IsFlying(bag)) continue;
-        if ((!highest || bag.Position().y > highest->Position().y) && GripPoint(bag)) highest = &bag;
+        if ((!best || rank(bag) > rank(*best)) && GripPoint(bag)) best = &bag;
     }
-    return highest;
+    return best;
 }
 
 bool Bot::DoubleTap(PilotBag& bag) {
@@ -96,13 +97,16 @@ void Bot::Play() {
     PilotBag* pinned = Find(ExtractionState::DragOnly);
     if (pinned && (!free || random.Next(6) == 0)) {
         ++tried.pulls;
+        ++attempts[pinned];
         DropOn(*pinned, pinned->Color);
     } else if (free) {
+        ++attempts[free];
         PlayFreeBag(*free);
     } else if (PilotBag* cover = Find(ExtractionState::Tap, BagColorId::Yellow);
                cover && !game.GetHeap().IsStuckOnYellow()) {
         // Only yellow bags can be reached, and their lane is broken: off it they are slung somewhere else.
         ++tried.wrongDrops;
+        ++attempts[cover];
         DropOn(*cover, BagColorId::Yellow);
     }
     game.RunSeconds(0.2);

@@ -22,7 +22,8 @@ public:
 
     /// Where a press would take this bag now.
     std::optional<Vec2> GripPoint(PilotBag& bag);
-    /// The highest bag in that state that can be gripped, or none. Without a colour, one whose lane works.
+    /// The highest bag in that state that can be gripped, or none; those that Play has tried come last. Without a
+    /// colour, one whose lane works.
     PilotBag* Find(ExtractionState state, std::optional<BagColorId> color = std::nullopt);
 
     // Each is false when the finger did not get the bag, and leaves the screen then.
@@ -55,6 +56,7 @@ private:
     GameDriver& game;
     SubtractiveRandom random;
     Record tried;
+    std::map<Handle<PilotBag>, int> attempts;
 };
 
 } // namespace ostravel
