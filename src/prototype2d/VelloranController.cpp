@@ -1,6 +1,7 @@
 #include "prototype2d/VelloranController.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
 #include "engine/host/Application.h"
 #include "foundation/art/RidazorPalette.h"
 #include "hall/RidazorEnvironmentBuilder.h"
@@ -19,11 +20,11 @@ Camera& FindOrCreateMainCamera() {
 
 void VelloranController::OnStart() {
     Application::SetTargetFrameRate(60);
+    prototypeStartTime = Time::UnscaledNow();
     ConfigureCamera();
     SceneObject& sceneRoot = BuildScene();
     cycle.Begin(sceneRoot, *gameplayCamera);
 
-    hud.emplace();
     Object().Add<Gui>([self = Handle(this)](Gui& gui) {
         if (self) self->DrawHud(gui);
     });
@@ -55,7 +56,8 @@ SceneObject& VelloranController::BuildScene() {
 }
 
 void VelloranController::DrawHud(Gui& gui) {
-    if (hud->Draw(gui, DisplayedBagCount(), state.IsAtRest())) TryRequestNewPile();
+    const float secondsPlayed = Time::UnscaledNow() - prototypeStartTime;
+    if (hud.Draw(gui, DisplayedBagCount(), state.IsAtRest(), secondsPlayed)) TryRequestNewPile();
 }
 
 } // namespace ostravel

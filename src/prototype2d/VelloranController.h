@@ -47,9 +47,10 @@ private:
     PileCycle cycle{*this, state, pile, lanes, eligibility, hints};
     PlayerMoves moves{*this, state, pile, lanes, eligibility, hints, cycle};
     BagPointer pointer{state, lanes, hints, moves};
-    std::optional<SliceHud> hud;
+    SliceHud hud;
 
     Handle<Camera> gameplayCamera;
+    float prototypeStartTime = 0; // seconds that no time scale stops
     bool sceneBuilt = false;
 };
 

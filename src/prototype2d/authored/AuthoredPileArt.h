@@ -7,7 +7,8 @@ namespace ostravel {
 
 /// The manifest of the authored first pile with all its pictures, checked against the bags that they are meant for.
 struct AuthoredPileArt {
-    using Role = AuthoredPileManifest::Role;
+    using Manifest = AuthoredPileManifest;
+    using Role = Manifest::Role;
 
     static constexpr std::string_view ManifestResourcePath = "Layouts/QXR_AuthoredPile_P01_FirstPeel_v1";
     static constexpr std::string_view OwnerResourceRoot = "ProductionArt/V12/LuggageRest/Pile01/Owners/";
@@ -32,11 +33,11 @@ struct AuthoredPileArt {
     static std::string OwnerResourcePath(std::string_view logicalId, std::string_view suffix);
     static bool HasPersistentContext(std::string_view logicalId);
     /// Throws for an owner that has no context.
-    static AuthoredPileManifest::PixelBounds ContextBounds(std::string_view logicalId);
+    static Manifest::PixelBounds ContextBounds(std::string_view logicalId);
     /// Brings the carried bag to the size of its painted self.
     static float CarryScale(std::string_view logicalId);
 
-    AuthoredPileManifest manifest;
+    Manifest manifest;
     std::vector<RestOwner> owners;
     std::vector<Foundation> foundations;
     Handle<BagPiece> primaryBag;

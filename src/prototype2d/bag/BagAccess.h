@@ -6,9 +6,9 @@ namespace ostravel {
 struct BagAccess {
     bool tap = false;
     bool drag = false;
-    bool forced = false; // opened although it is covered, because nothing else could move
+    bool forcedAccessible = false; // opened although it is covered, because nothing else could move
 
-    bool IsFullyOpen() const { return tap || forced; }
+    bool IsFullyOpen() const { return tap || forcedAccessible; }
     bool operator==(const BagAccess&) const = default;
 };
 

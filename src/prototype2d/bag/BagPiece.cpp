@@ -58,7 +58,7 @@ void BagPiece::UpdateSupports(int supportA, int supportB) {
 }
 
 int BagPiece::SelectionPriority() const {
-    return (access.forced ? ForcedPriority : 0) + LogicalSortingOrder();
+    return (access.forcedAccessible ? ForcedPriority : 0) + LogicalSortingOrder();
 }
 
 float BagPiece::VisualScaleRatio() const {
@@ -84,7 +84,7 @@ void BagPiece::SetEligibility(BagAccess value) {
     if (isRouting) return;
     UpdateIdleSemanticAppearance();
     UpdateAuthoredPickupCueVisibility();
-    if (previous.forced != access.forced && !isSelected) ApplySortingOffset();
+    if (previous.forcedAccessible != access.forcedAccessible && !isSelected) ApplySortingOffset();
 }
 
 void BagPiece::SetInteractionEnabled(bool enabled) {
@@ -239,7 +239,7 @@ void BagPiece::UpdateHitBox() {
 }
 
 void BagPiece::ApplySortingOffset() {
-    const int restingOrder = LogicalSortingOrder() + (access.forced ? ForcedSortingOffset : 0);
+    const int restingOrder = LogicalSortingOrder() + (access.forcedAccessible ? ForcedSortingOffset : 0);
     body.SetSortingOrder(isSelected ? LogicalSortingOrder() + SelectedSortingOffset : restingOrder);
     shadow.SetBagSortingOrder(restingOrder);
 }

@@ -11,7 +11,7 @@
 namespace ostravel {
 namespace {
 
-std::map<LuggagePresentationOwner, BodyAlphaProfile> bodyAlphaProfiles;
+std::map<LuggagePresentationOwner, BodyAlphaProfile> BodyAlphaProfiles;
 
 BodyAlphaProfile ReadProfile(LuggagePresentationOwner owner) {
     const SpriteRef sprite = LuggageSpriteLibrary::GetSprite(BagColorId::Blue, owner);
@@ -33,12 +33,12 @@ BodyAlphaProfile ReadProfile(LuggagePresentationOwner owner) {
 } // namespace
 
 const BodyAlphaProfile& BodyAlphaProfile::GetBodyAlphaProfile(LuggagePresentationOwner owner) {
-    if (!bodyAlphaProfiles.contains(owner)) bodyAlphaProfiles.emplace(owner, ReadProfile(owner));
-    return bodyAlphaProfiles.at(owner);
+    if (!BodyAlphaProfiles.contains(owner)) BodyAlphaProfiles.emplace(owner, ReadProfile(owner));
+    return BodyAlphaProfiles.at(owner);
 }
 
 void BodyAlphaProfile::ResetCache() {
-    bodyAlphaProfiles.clear();
+    BodyAlphaProfiles.clear();
 }
 
 float BodyAlphaProfile::SampleBodyAlpha(const BagSpawnData& bag, Vec2 worldPoint) const {

@@ -20,7 +20,7 @@ BagPieces PileEligibility::RefreshEligibility() {
         bag->SetEligibility({.tap = coverage <= TapCoverageThreshold, .drag = coverage <= DragCoverageThreshold});
     }
     if (const auto breaker = FindDeadlockBreaker())
-        breaker->SetEligibility({.tap = true, .drag = true, .forced = true});
+        breaker->SetEligibility({.tap = true, .drag = true, .forcedAccessible = true});
     std::erase_if(newlyTappable, [](const auto& bag) { return !bag->TapEligible(); });
     return newlyTappable;
 }
