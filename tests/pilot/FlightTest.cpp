@@ -82,6 +82,26 @@ TEST_F(FlightTest, BagFlickedOverItsLaneIsCaughtOutOfTheAir) {
     EXPECT_EQ(spy->sorted, 2);
 }
 
+TEST_F(FlightTest, TiltedBagIsCaughtTooButNeverThroughAnotherBag) {
+    const auto isCaught = [this](Quat tilt, bool wayIsBarred) {
+        StartWith({{Blue, Leftward}, {Green, Middle}});
+        const Vec3 towardTheCamera = -Stage().ViewForward();
+        Throw(Bag(Blue), BagColorId::Blue, 0.2f, towardTheCamera * 4.0f, Forward * 1.5f);
+        Bag(Blue).Object().SetRotation(tilt * Bag(Blue).Rotation());
+        if (wayIsBarred) {
+            Bag(Green).TakeFromPhysics();
+            Bag(Green).Object().SetPosition(Bag(Blue).Position() - towardTheCamera * 2.0f);
+        }
+        RunFrames(3);
+        return Stats().ThrowCrossingAcceptedCount == 1;
+    };
+    for (const Vec3& tilt : {Vec3(8, 0, 0), Vec3(30, 70, -20), Vec3(0, 0, 90)}) {
+        SCOPED_TRACE(ToString(tilt));
+        EXPECT_TRUE(isCaught(Euler(tilt.x, tilt.y, tilt.z), false));
+        EXPECT_FALSE(isCaught(Euler(tilt.x, tilt.y, tilt.z), true));
+    }
+}
+
 TEST_F(FlightTest, SlightOvershootIsBrakedOnceAndAWildOneIsNot) {
     StartWith({{Blue, Leftward}, {Green, Middle}});
     const auto fly = [this](float speed) {

@@ -25,7 +25,16 @@ constexpr float PredictedReach = 0.115f;
 constexpr float WorldReach = 4.4f;
 constexpr int ReachSteps = 8;
 
+// When a bag beside its belt counts as about to reach it. Distances are from the belt, as the player sees them.
+constexpr float NearestApproach = 0.015f;
+constexpr float FarthestApproach = 0.55f;
+constexpr float LeastClosing = 0.001f; // since the last frame
+constexpr float ReleaseAim = 0.55f;    // cosines of the angle to the belt
+constexpr float FlightAim = 0.45f;
 constexpr float Lookahead = 0.321f; // seconds
+constexpr float SoonestPass = 0.04f;
+constexpr float WidestPass = 0.2f;
+constexpr float LeastNearing = 0.06f;
 
 // When and how much an overshoot is braked.
 constexpr float HighestAssist = 1.25f;
@@ -33,6 +42,8 @@ constexpr float AssistOverLane = 0.14f;
 constexpr float SlowestAssist = 0.35f;
 constexpr float LeastMiss = 0.025f;
 constexpr float GreatestMiss = 0.78f;
+constexpr float AlongTheLane = 0.6f; // cosines: of the flight to the lane, and of the miss to the flight
+constexpr float AlongTheFlight = 0.8f;
 constexpr float AssistMargin = 0.1f;
 constexpr float GreatestCut = 1.35f;
 constexpr float GreatestCutShare = 0.45f;
@@ -96,11 +107,14 @@ std::optional<ThrowAim::Catch> ThrowAim::ThrowCatchCrossing(PilotBag& bag, const
 bool ThrowAim::CanReachBelt(const PilotBag& bag, Catch found) const {
     const Vec3 from = bag.Position();
     const Quat rotation = BeltTraffic::HybridTravelRotation(bag);
-    const Vec3 to =
-        belts.HybridBeltPose(bag, stage.GetLaneScreenPoint(heap.LaneOf(bag.Color), found.slot), rotation, 1);
+    const Vec2 place = stage.GetLaneScreenPoint(heap.LaneOf(bag.Color), found.slot);
+    const Vec3 to = belts.HybridBeltPose(bag, place, rotation, 1);
     const float screenReach = (found.predicted ? PredictedReach : CrossingReach) * stage.ScreenSize().x;
-    if (Distance(stage.ToScreen(from), stage.ToScreen(to)) > screenReach || Distance(from, to) > WorldReach ||
-        !LuggageExtractionSolver::CanSweep(bag, from, to))
+    if (Distance(stage.ToScreen(from), place) > screenReach || Distance(from, to) > WorldReach) return false;
+
+    // A sweep cannot turn the bag, so it ends where the bag would touch down as it is tilted now. Any lower, and the
+    // belt itself would be in the way.
+    if (!LuggageExtractionSolver::CanSweep(bag, from, belts.HybridBeltPose(bag, place, bag.Rotation(), 1)))
         return false;
     for (int step = 1; step <= ReachSteps; ++step) {
         const float share = static_cast<float>(step) / ReachSteps;
@@ -128,7 +142,8 @@ std::optional<float> ThrowAim::ThrowPredictNearApproach(const PilotBag& bag, con
             bestTime = time;
         }
     }
-    const bool comesNear = bestTime >= 0.04f && best.distance <= 0.2f && *distanceNow - best.distance >= 0.06f;
+    const bool comesNear =
+        bestTime >= SoonestPass && best.distance <= WidestPass && *distanceNow - best.distance >= LeastNearing;
     return comesNear ? std::optional(best.fraction) : std::nullopt;
 }
 
@@ -139,11 +154,12 @@ std::optional<float> ThrowAim::DistanceIfApproaching(const PilotBag& bag, const 
     const Vec3 before = SeenOnBelt(flight.PreviousPosition);
     const auto now = stage.HybridField()->TryGetLaneSupport(&lane, here);
     const auto then = stage.HybridField()->TryGetLaneSupport(&lane, before);
-    if (!now || !then || now->distance < 0.015f || now->distance > 0.55f || then->distance - now->distance < 0.001f)
+    if (!now || !then || now->distance < NearestApproach || now->distance > FarthestApproach ||
+        then->distance - now->distance < LeastClosing)
         return std::nullopt;
     const Vec3 toBelt = Normalized(now->nearest - here);
-    const bool aimed = Dot(Normalized(Level(flight.ReleaseVelocity)), toBelt) >= 0.55f &&
-                       Dot(Normalized(here - before), toBelt) >= 0.45f;
+    const bool aimed = Dot(Normalized(Level(flight.ReleaseVelocity)), toBelt) >= ReleaseAim &&
+                       Dot(Normalized(here - before), toBelt) >= FlightAim;
     return aimed ? std::optional(now->distance) : std::nullopt;
 }
 
@@ -171,12 +187,12 @@ std::optional<float> ThrowAim::Overshoot(const PilotBag& bag, Vec3 landing, Vec3
     const HybridPlayfield& field = *stage.HybridField();
     const ConveyorLane& lane = heap.LaneOf(bag.Color);
     const bool upTheLane =
-        Dot(direction, Normalized(SeenOnBelt(lane.ReceiverPoint()) - SeenOnBelt(lane.DockPoint()))) > 0.6f;
+        Dot(direction, Normalized(SeenOnBelt(lane.ReceiverPoint()) - SeenOnBelt(lane.DockPoint()))) > AlongTheLane;
     const auto target =
         upTheLane ? field.TryGetThrowAssistTarget(&lane, bag, landing) : field.TryGetLaneSupport(&lane, landing);
     if (!target || target->distance < LeastMiss || target->distance > GreatestMiss) return std::nullopt;
     const Vec3 miss = Level(landing - target->nearest);
-    return Dot(direction, Normalized(miss)) >= 0.8f ? std::optional(Dot(direction, miss)) : std::nullopt;
+    return Dot(direction, Normalized(miss)) >= AlongTheFlight ? std::optional(Dot(direction, miss)) : std::nullopt;
 }
 
 Vec3 ThrowAim::SeenOnBelt(Vec3 point) const {
