@@ -56,7 +56,7 @@ Sequence BeltTravel::Glide(Handle<PilotBag> bag, float fraction) {
     const Vec3 entry = stage.PointAtDepth(stage.GetLaneScreenPoint(lane, fraction), depth);
     const Vec3 end = stage.PointAtDepth(stage.GetLaneScreenPoint(lane, 1), depth);
     const float rideSeconds = std::max(0.14f, (1 - fraction) * LaneSeconds);
-    const Quat rotation = bag->LyingRotation();
+    const Quat rotation = Euler(bag->IsDuffel ? 0.0f : 90.0f, 0, 0);
     co_await MoveBag(bag, entry, rotation, EntrySeconds, BeltTraffic::RideScale);
     presentation.feel->FeelPresentationLand(*bag, lane);
     co_await MoveBag(bag, end, rotation, rideSeconds, 1);
