@@ -38,6 +38,8 @@ void FinishLayer::FinishTick() {
     flights.ThrowTick();
     RecoverEscapes();
     air.PruneLandings();
+    // A settle that ends during a repair, or with a bag on the rim, leaves the heap unready, and maybe none follows.
+    if (!heap.IsReady && !hold.HeldBag) afterDrop.StartIfIdle();
     if (IsServiceDue()) directService = runner.StartPlayCoroutine(presentation.service->DirectFinishService());
     patches.Tick();
     WatchForVictory();

@@ -9,9 +9,9 @@ namespace ostravel {
 class FinishLayer : PilotFamily {
 public:
     FinishLayer(const PilotContext& context, AirTraffic& air, const BeltTraffic& belts, BeltPatches& patches,
-                FinishSounds& sounds, ThrowFlights& flights, Slingshot& slingshot)
+                FinishSounds& sounds, ThrowFlights& flights, Slingshot& slingshot, AfterDrop& afterDrop)
         : PilotFamily(context), air(air), belts(belts), patches(patches), sounds(sounds), flights(flights),
-          slingshot(slingshot) {}
+          slingshot(slingshot), afterDrop(afterDrop) {}
 
     /// Once, on first need.
     void FinishInitialize();
@@ -41,6 +41,7 @@ private:
     FinishSounds& sounds;
     ThrowFlights& flights;
     Slingshot& slingshot;
+    AfterDrop& afterDrop;
     MaterialRef finishContourMaterial;
     MaterialRef finishHaloMaterial;
     MaterialRef finishMaskMaterial;

@@ -110,7 +110,7 @@ private:
         context,
         {air, belts, travel, settle, availability, afterDrop, targets, history, mover, release, rewind, development}};
     DirectHand hand{context, {air, fill, grip, availability, picker, targets, gesture, holder, release, delivery}};
-    FinishLayer finish{context, air, belts, patches, finishSounds, flights, slingshot};
+    FinishLayer finish{context, air, belts, patches, finishSounds, flights, slingshot, afterDrop};
     PointerRouter pointer{context, hand, rewind, development};
     HeapCycle cycle{context,
                     {lighting, air, belts, spawner, fill, settle, availability, history, detour, flights, hand, finish,

@@ -193,6 +193,19 @@ TEST_F(HeapCycleTest, CartIsCalledOnceWhenOnlyYellowBagsAreLeftAndAllIsStill) {
     EXPECT_EQ(spy->serviceRuns, 1);
 }
 
+TEST_F(HeapCycleTest, CartStillComesWhenNoSettleHasLeftTheHeapReady) {
+    StartWith({{Blue, Leftward}, {Yellow, Rightward}});
+    GetHeap().IsReady = false; // as after a fill that ended with a bag over the rim
+    bot.DoubleTap(Bag(Blue));
+    ASSERT_TRUE(RunUntil([this] { return Bag(Blue).Removed; }, 1));
+    GetHeap().IsBusy = true; // so that the last settle counts for nothing
+    RunSeconds(3);
+    ASSERT_FALSE(Pilot().IsReady());
+    GetHeap().IsBusy = false;
+    RunSeconds(1);
+    EXPECT_EQ(spy->serviceRuns, 1);
+}
+
 TEST_F(HeapCycleTest, MissingResourceIsReportedAndEndsTheProgram) {
     const std::pair<const char*, const char*> cases[] = {
         {"Prototype3D/Rendering/DepthPipeline", "Run Ostravel/3D Physics Pilot/Prepare before opening the pilot."},

@@ -86,7 +86,7 @@ void Slingshot::LetFall(PilotBag& bag) {
     bag.Object().GetOrAdd<ReturnLandingSound>().Arm([this] { sounds.FinishSound("return-land", 0.7f); });
     air.DirectTrackLanding(bag);
     air.EndReturn(bag);
-    if (!heap.IsFilling && !heap.IsBusy && !heap.directSettlement.IsRunning()) afterDrop.Restart();
+    afterDrop.StartIfIdle();
     availability.DirectRefreshAvailability();
 }
 

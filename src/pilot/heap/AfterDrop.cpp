@@ -7,6 +7,10 @@ void AfterDrop::Restart() {
     heap.directSettlement = runner.StartPlayCoroutine(DirectAfterDrop());
 }
 
+void AfterDrop::StartIfIdle() {
+    if (!heap.IsFilling && !heap.IsBusy && !heap.directSettlement.IsRunning()) Restart();
+}
+
 Sequence AfterDrop::DirectAfterDrop() {
     while (heap.IsFilling || air.AnyFlying()) co_await NextFrame();
     co_await settle.SettlePile(false);

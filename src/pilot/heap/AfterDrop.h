@@ -12,6 +12,8 @@ public:
 
     /// In place of one that is running.
     void Restart();
+    /// Unless one is running, or the heap is filling or busy.
+    void StartIfIdle();
 
 private:
     Sequence DirectAfterDrop();
