@@ -1,7 +1,6 @@
 #include "pilot/PilotHud.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/OutlineEffect.h"
 #include "engine/ui/TextLabel.h"
 #include "foundation/text/RidazorLocalization.h"
 #include "foundation/ui/LocalizedUiRefresh.h"
@@ -12,10 +11,8 @@
 namespace ostravel {
 namespace {
 
-constexpr Color PanelColor{0.025f, 0.045f, 0.1f, 0.91f};
-
 void MakePanel(SceneObject& parent, Vec2 min, Vec2 max) {
-    PresentationUI::Panel(parent, "Control panel", min, max, PanelColor, false);
+    PresentationUI::Panel(parent, "Control panel", min, max, {0.025f, 0.045f, 0.1f, 0.91f}, false);
 }
 
 /// A label that is a text key follows the language.
@@ -46,7 +43,6 @@ void PilotHud::BuildPlainHud(SceneObject& canvas) {
     MakeText(canvas, "game.new_pile", {0.64f, 0.953f}, {0.965f, 0.986f}, 26);
     modeText = MakeText(canvas, modeKey, {0.1f, 0.925f}, {0.9f, 0.95f}, 20);
     modeText->SetColor({0.65f, 0.75f, 0.9f});
-    modeText->Object().Add<OutlineEffect>(PanelColor, Vec2(1.5f)); // it has no panel, and may lie across the moon
     MakePanel(canvas, {0.025f, 0.013f}, {0.975f, 0.047f});
     hintText = MakeText(canvas, "", {0.035f, 0.014f}, {0.63f, 0.047f}, 21);
     MakeText(canvas, "game.repair_yellow", {0.66f, 0.014f}, {0.97f, 0.047f}, 21);

@@ -21,7 +21,7 @@ public:
         bot.CarryTo(bag.Color);
         Capture("carry");
         game.Release();
-        game.RunSeconds(game.Pilot().Mode().gameFeel ? 1.1 : 1.5);
+        game.RunSeconds(game.Pilot().Mode().gameFeel ? 0.75 : 1.35);
         Capture("receiver");
         bot.Wait();
     }

@@ -8,7 +8,6 @@ struct ModeCase {
     const char* name;
     GameOptions options;
     int bags;
-    int collected; // by the cart, when nobody repairs the Yellow lane
     const char* doneHint;
     const char* returnedHint;
     const char* yellowHint;
@@ -29,7 +28,7 @@ TEST_P(EveryMode, HeapSettlesIsEmptiedByHandAndMakesWayForAnother) {
 
     ASSERT_EQ(player.SortHeap(), DevelopmentBot::Outcome::Emptied);
     EXPECT_EQ(Hint(), GetParam().doneHint);
-    EXPECT_EQ(Pilot().Tally().ServiceCollectedCount, GetParam().collected);
+    EXPECT_EQ(Pilot().Tally().ServiceCollectedCount, GetHeap().IsYellowOperational() ? 0 : 12);
     EXPECT_EQ(Pilot().Context().hud.CountText()->Text(), "Baggage: 0");
     for (const auto& bag : Pilot().Bags()) EXPECT_FALSE(bag->IsActive()) << bag->Id;
 
@@ -83,14 +82,10 @@ TEST_P(EveryMode, YellowBagGoesBackUntilTheCornerHasRepairedItsLane) {
 }
 
 const ModeCase Modes[] = {
-    {"Basic", ModeTest::Basic, 12, 0, "game.hint.done_new", "game.hint.suitcase_returned",
-     "game.hint.suitcase_returned"},
-    {"Dense", ModeTest::Dense, 48, 0, "game.hint.done_new", "game.hint.suitcase_returned",
-     "game.hint.suitcase_returned"},
-    {"Likeness", ModeTest::Likeness, 48, 12, "game.hint.good_shift", "game.hint.bag_returned",
-     "game.hint.yellow_returned"},
-    {"FeelDrag", ModeTest::FeelDrag, 48, 12, "game.hint.good_shift", "game.hint.bag_returned",
-     "game.hint.yellow_closed"},
+    {"Basic", ModeTest::Basic, 12, "game.hint.done_new", "game.hint.suitcase_returned", "game.hint.suitcase_returned"},
+    {"Dense", ModeTest::Dense, 48, "game.hint.done_new", "game.hint.suitcase_returned", "game.hint.suitcase_returned"},
+    {"Likeness", ModeTest::Likeness, 48, "game.hint.good_shift", "game.hint.bag_returned", "game.hint.yellow_returned"},
+    {"FeelDrag", ModeTest::FeelDrag, 48, "game.hint.good_shift", "game.hint.bag_returned", "game.hint.yellow_closed"},
 };
 INSTANTIATE_TEST_SUITE_P(Development, EveryMode, testing::ValuesIn(Modes), testing::PrintToStringParamName());
 
