@@ -19,6 +19,7 @@ void RequireNoErrors(TestEngine& game);
 void RequireVictory(GameDriver& game, int seed);
 
 void WinHeap(int seed);
+void SortDevelopmentHeap(int seed);
 void PlayAtRandom(int seed);
 void StayFlat(int seed);
 void KillWhileSaving(int seed);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr Trial Trials[] = {
     {"wins", "a heap that the bot wins, by either ending at 20, 30, 60 or 144 frames a second", 200, 2, WinHeap},
+    {"modes", "a heap that the bot sorts in a development mode, and the next one", 160, 0, SortDevelopmentHeap},
     {"random", "10,000 frames of random input in one of the scenes", 100, 4, PlayAtRandom},
     {"flat", "50 heaps and 50 trips to the menu", 1, 0, StayFlat},
     {"kills", "20 kills in the middle of saving", 25, 1, KillWhileSaving},
