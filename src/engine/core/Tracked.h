@@ -20,10 +20,15 @@ public:
     virtual ~Tracked();
 
     Identity TrackedIdentity() const { return identity; }
-    static bool IsAlive(Identity identity) { return identity.serial != 0 && serials[identity.slot] == identity.serial; }
+    static bool IsAlive(Identity identity) { return identity.serial != 0 && Serials()[identity.slot] == identity.serial; }
 
 private:
-    static constinit inline std::vector<std::uint32_t> serials; // by slot; 0 marks a free one
+    /// By slot; 0 marks a free one. Never destroyed, because static caches in other files may let their last
+    /// tracked objects go while the program exits.
+    static std::vector<std::uint32_t>& Serials() {
+        static auto* const serials = new std::vector<std::uint32_t>;
+        return *serials;
+    }
 
     Identity identity;
 };
