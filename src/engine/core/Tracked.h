@@ -20,7 +20,9 @@ public:
     virtual ~Tracked();
 
     Identity TrackedIdentity() const { return identity; }
-    static bool IsAlive(Identity identity) { return identity.serial != 0 && Serials()[identity.slot] == identity.serial; }
+    static bool IsAlive(Identity identity) {
+        return identity.serial != 0 && Serials()[identity.slot] == identity.serial;
+    }
 
 private:
     /// By slot; 0 marks a free one. Never destroyed, because static caches in other files may let their last
