@@ -51,8 +51,8 @@ void LuggagePhysicsPilot::OnFrame() {
 }
 
 void LuggagePhysicsPilot::StepPaused() {
-    const bool windowOpen = presentation.hud->RepairOfferOpen() || presentation.tour->TourVisible() ||
-                            presentation.appearance->AppearanceVisible();
+    const bool windowOpen = presentation.hud->RepairOfferOpen() || presentation.tour->TourOpen() ||
+                            presentation.appearance->AppearanceOpen();
     if (windowOpen && !Application::IsBatchMode()) pointer.PollFeelPointer();
 }
 

@@ -209,7 +209,7 @@ TEST_F(HandTest, LosingFocusDuringTheCarryCallsTheDeliveryOff) {
 
 TEST_F(HandTest, WindowsGetThePointerFirstAndAloneDuringAPause) {
     struct Windows final : AppearanceHooks, HudHooks, SettingsHooks {
-        bool AppearanceVisible() const override { return appearance; }
+        bool AppearanceOpen() const override { return appearance; }
         bool AppearancePointerDown(Vec2) override { return ++presses, appearance; }
         bool RepairOfferOpen() const override { return offer; }
         bool SettingsPointerDown(Vec2) override { return settings; }

@@ -75,7 +75,7 @@ TEST_F(Offer, ConsentThenAnAdvertWatchedToItsEndRepairsTheLane) {
 
     Presentation().Menu().EnterMainMenu();
     Presentation().Tour().OpenTour();
-    EXPECT_FALSE(Presentation().Menu().InMainMenu() || Presentation().Tour().TourVisible());
+    EXPECT_FALSE(Presentation().Menu().InMainMenu() || Presentation().Tour().TourOpen());
 
     Report({"rewarded"});
     EXPECT_EQ(State(), Showing);

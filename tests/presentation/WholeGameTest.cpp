@@ -10,13 +10,13 @@ protected:
     void PlayThroughTheTour() {
         PlayFromStartup(3);
         TourHost& tour = Presentation().Tour();
-        ASSERT_TRUE(RunUntil([&] { return tour.TourVisible(); }, 10));
+        ASSERT_TRUE(RunUntil([&] { return tour.TourOpen(); }, 10));
         for (int step = 0; step <= RidazorTourWindow::LastStep; ++step) {
             EXPECT_EQ(tour.TourStep(), step);
             RunSeconds(0.5);
             Tap(tour.TourNextScreenPoint());
         }
-        ASSERT_FALSE(tour.TourVisible());
+        ASSERT_FALSE(tour.TourOpen());
         RunUntilQuiet();
     }
 
@@ -45,7 +45,7 @@ TEST_F(WholeGame, WithTheLaneRepairedEveryBagRidesABeltAndAnotherPileFollows) {
     EXPECT_EQ(Presentation().Counter().DisplayedProgress(), 0);
     RunUntilQuiet();
     EXPECT_TRUE(Presentation().Sign().RepairSignVisible());
-    EXPECT_FALSE(Presentation().Tour().TourVisible());
+    EXPECT_FALSE(Presentation().Tour().TourOpen());
 
     Arrange({{Blue, Middle}});
     ASSERT_TRUE(bot.DoubleTap(Bag(Blue)));

@@ -45,8 +45,8 @@ TEST_F(Windows, GameRunsOnUnderTheSettingsButNotUnderTheOtherTwo) {
         bool pauses;
     } windows[] = {
         {Settings().SettingsScreenPoint(), [this] { return Settings().SettingsOpen(); }, false},
-        {Appearance().AppearanceScreenPoint(), [this] { return Appearance().AppearanceVisible(); }, true},
-        {Tour().TourHelpScreenPoint(), [this] { return Tour().TourVisible(); }, true},
+        {Appearance().AppearanceScreenPoint(), [this] { return Appearance().AppearanceOpen(); }, true},
+        {Tour().TourHelpScreenPoint(), [this] { return Tour().TourOpen(); }, true},
     };
     for (const auto& window : windows) {
         Tap(window.button);
@@ -65,21 +65,21 @@ TEST_F(Windows, NoneOpensOverAnother) {
     Appearance().OpenAppearance();
     Tour().OpenTour();
     Presentation().Menu().EnterMainMenu();
-    EXPECT_FALSE(Tour().TourVisible() || InMenu());
+    EXPECT_FALSE(Tour().TourOpen() || InMenu());
 
     Pilot().ResetPile();
-    EXPECT_FALSE(Appearance().AppearanceVisible() || AdGamePause::Active());
+    EXPECT_FALSE(Appearance().AppearanceOpen() || AdGamePause::Active());
     RunFrames(2);
     Tour().OpenTour();
     Appearance().OpenAppearance();
     Presentation().Menu().EnterMainMenu();
-    EXPECT_FALSE(Appearance().AppearanceVisible() || InMenu());
+    EXPECT_FALSE(Appearance().AppearanceOpen() || InMenu());
 
     Pilot().ResetPile();
     RunFrames(2);
     TapGear();
     Tap(Appearance().AppearanceScreenPoint());
-    EXPECT_FALSE(Appearance().AppearanceVisible() || AdGamePause::Active());
+    EXPECT_FALSE(Appearance().AppearanceOpen() || AdGamePause::Active());
 }
 
 TEST_F(Windows, OpeningOneDropsTheHeldBagAndThePressThatClosesItTakesNone) {
@@ -91,7 +91,7 @@ TEST_F(Windows, OpeningOneDropsTheHeldBagAndThePressThatClosesItTakesNone) {
 
     const Vec2 onBag = ScreenPoint(Bag(Blue));
     Press(At(0.5f, 0.005f));
-    EXPECT_FALSE(Appearance().AppearanceVisible() || AdGamePause::Active());
+    EXPECT_FALSE(Appearance().AppearanceOpen() || AdGamePause::Active());
     DragTo(onBag, 0.1);
     EXPECT_FALSE(Pilot().HeldBag());
     Release();
@@ -147,7 +147,7 @@ TEST_F(Windows, ContinueResumesExactlyWhereTheGameStood) {
     };
     const auto undisturbed = play(false);
     EXPECT_EQ(play(true), undisturbed);
-    EXPECT_FALSE(Scenes::IsLoaded("RidazorStartup") || Tour().TourVisible());
+    EXPECT_FALSE(Scenes::IsLoaded("RidazorStartup") || Tour().TourOpen());
     EXPECT_TRUE(Stage().PilotCamera().IsLive());
 }
 
@@ -167,15 +167,15 @@ TEST_F(Windows, FirstTourWaitsForTheSettingsLetsTheHeapFallAndNeverComesBack) {
     PlayFromStartup();
     TapGear();
     RunSeconds(3);
-    EXPECT_FALSE(Tour().TourVisible());
+    EXPECT_FALSE(Tour().TourOpen());
     PressBack();
     RunFrame();
-    EXPECT_TRUE(Tour().TourVisible());
+    EXPECT_TRUE(Tour().TourOpen());
     RunUntilReady();
 
     PlayFromStartup();
     RunSeconds(4);
-    EXPECT_FALSE(Tour().TourVisible());
+    EXPECT_FALSE(Tour().TourOpen());
 }
 
 TEST_F(Windows, TourFromItsButtonPointsAtABagThatADoubleTapSends) {

@@ -73,8 +73,8 @@ void HeapCycle::RestartDirectCycle() {
 }
 
 void HeapCycle::CloseOverlays() {
-    presentation.appearance->AppearanceRestart();
-    presentation.tour->TourRestart();
+    presentation.appearance->AppearanceReset();
+    presentation.tour->TourReset();
     presentation.hud->PresentationReset();
     presentation.statistics->ResetStatisticsCycle();
     presentation.settings->CloseSettings();

@@ -11,9 +11,9 @@ public:
 
     /// Every frame outside the menu, also during a pause.
     virtual void AppearanceTick() {}
-    virtual bool AppearanceVisible() const { return false; }
+    virtual bool AppearanceOpen() const { return false; }
     /// A new heap: close it and give up the press.
-    virtual void AppearanceRestart() {}
+    virtual void AppearanceReset() {}
     /// Also when the pilot is only disabled.
     virtual void AppearanceDispose() {}
 

@@ -11,9 +11,9 @@ public:
 
     /// Every frame outside the menu, also during a pause.
     virtual void TourTick() {}
-    virtual bool TourVisible() const { return false; }
+    virtual bool TourOpen() const { return false; }
     /// A new heap: close it and give up the press.
-    virtual void TourRestart() {}
+    virtual void TourReset() {}
     virtual void TourDispose() {}
 
     virtual bool TourPointerDown(Vec2 /*point*/) { return false; }

@@ -22,8 +22,13 @@ Rect HeaderBar::CounterArea() const {
     return RidazorHeaderLayout::CounterArea(stage.ScreenSize(), TourSafeArea());
 }
 
+Rect HeaderBar::ScreenArea(int slot) const {
+    const Rect area = HeaderArea(slot);
+    return Rect::FromCorners(area.Min() * stage.ScreenSize(), area.Max() * stage.ScreenSize());
+}
+
 Vec2 HeaderBar::ScreenPoint(int slot) const {
-    return HeaderArea(slot).Center() * stage.ScreenSize();
+    return ScreenArea(slot).Center();
 }
 
 bool HeaderBar::Hits(int slot, Vec2 screenPoint) const {

@@ -23,6 +23,8 @@ public:
     Rect TourSafeArea() const;
     Rect HeaderArea(int slot) const;
     Rect CounterArea() const;
+    /// A button's area in pixels.
+    Rect ScreenArea(int slot) const;
     /// The middle of a button, in pixels.
     Vec2 ScreenPoint(int slot) const;
     bool Hits(int slot, Vec2 screenPoint) const;

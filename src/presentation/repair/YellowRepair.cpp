@@ -14,7 +14,7 @@ bool YellowRepair::CanRepairCurrentHeap() const {
 
 bool YellowRepair::CanOfferRepair() const {
     return mode.DirectTouch() && CanRepairCurrentHeap() && !presentation.settings->InMainMenu() &&
-           !presentation.tour->TourVisible() && !presentation.appearance->AppearanceVisible();
+           !presentation.tour->TourOpen() && !presentation.appearance->AppearanceOpen();
 }
 
 void YellowRepair::RepairYellow() {

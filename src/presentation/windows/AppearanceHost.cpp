@@ -14,7 +14,7 @@ constexpr int Slot = HeaderBar::AppearanceSlot;
 
 } // namespace
 
-UiRect& AppearanceHost::AppearanceBuild(SceneObject& hudCanvas) {
+void AppearanceHost::AppearanceBuild(SceneObject& hudCanvas) {
     appearanceHeader = header.AddButton(hudCanvas, Slot, "Appearance — background and weather", "Appearance frame");
     PresentationUI::Draw<RidazorAppearanceGlyph>(*appearanceHeader, "Cloud and moon", {0.13f, 0.13f}, {0.87f, 0.87f},
                                                  HeaderBar::SymbolColor);
@@ -22,7 +22,11 @@ UiRect& AppearanceHost::AppearanceBuild(SceneObject& hudCanvas) {
     appearance.emplace(
         canvas, [this] { CloseAppearance(); }, false);
     materials.DrawLikeCounter(canvas);
-    return *appearanceHeader;
+}
+
+void AppearanceHost::AppearanceHeaderBringForward(UiRect& settingsHeader, UiRect& tourHelp) {
+    for (const UiRect* button : {&settingsHeader, appearanceHeader.Get(), &tourHelp})
+        materials.DrawLikeCounter(button->Object());
 }
 
 void AppearanceHost::AppearanceTick() {
@@ -44,27 +48,27 @@ void AppearanceHost::OpenAppearance() {
 }
 
 void AppearanceHost::CloseAppearance() {
-    if (!AppearanceVisible() && !appearancePause) return;
+    if (!AppearanceOpen() && !appearancePause) return;
     // First, since the window calls back here when it has closed.
     appearancePause.reset();
     appearance->Close();
     ClaimPress();
 }
 
-void AppearanceHost::AppearanceRestart() {
+void AppearanceHost::AppearanceReset() {
     CloseAppearance();
     appearancePointer = false;
 }
 
 bool AppearanceHost::AppearancePointerDown(Vec2 point) {
-    if (AppearanceVisible()) {
+    if (AppearanceOpen()) {
         ClaimPress();
         appearance->PointerDown(point, stage.ScreenSize());
         return true;
     }
     appearancePointer = false;
     if (PressesButton(Slot, point)) OpenAppearance();
-    return AppearanceVisible();
+    return AppearanceOpen();
 }
 
 bool AppearanceHost::AppearancePointerMove(Vec2 point) {

@@ -18,12 +18,13 @@ public:
                    const RepairAdverts& adverts, HudMaterials& materials)
         : WindowHost(context, header, pointer, adverts), materials(materials) {}
 
-    /// Returns its button.
-    UiRect& AppearanceBuild(SceneObject& hudCanvas);
+    void AppearanceBuild(SceneObject& hudCanvas);
+    /// The three buttons of the header draw like the counter, over the depth-tested scene.
+    void AppearanceHeaderBringForward(UiRect& settingsHeader, UiRect& tourHelp);
     void AppearanceTick() override;
     void OpenAppearance();
     void CloseAppearance();
-    void AppearanceRestart() override;
+    void AppearanceReset() override;
     void AppearanceDispose() override { CloseAppearance(); }
 
     bool AppearancePointerDown(Vec2 point) override;
@@ -31,13 +32,13 @@ public:
     bool AppearancePointerUp(Vec2 point) override;
     bool AppearanceCancelPointer() override;
 
-    bool AppearanceVisible() const override { return appearance && appearance->Visible(); }
+    bool AppearanceOpen() const override { return appearance && appearance->Visible(); }
     Vec2 AppearanceScreenPoint() const;
     RidazorAppearanceWindow& AppearanceWindow() { return appearance.value(); }
 
 private:
     void ClaimPress();
-    bool OwnsPress() const { return AppearanceVisible() || appearancePointer; }
+    bool OwnsPress() const { return AppearanceOpen() || appearancePointer; }
 
     HudMaterials& materials;
     std::optional<RidazorAppearanceWindow> appearance;

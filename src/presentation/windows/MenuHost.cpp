@@ -11,7 +11,7 @@ namespace ostravel {
 
 void MenuHost::EnterMainMenu() {
     if (!mode.DirectTouch() || InMainMenu() || with.adverts.IsShowing()) return;
-    if (presentation.tour->TourVisible() || presentation.appearance->AppearanceVisible()) return;
+    if (presentation.tour->TourOpen() || presentation.appearance->AppearanceOpen()) return;
     presentation.hud->CloseRepairOffer();
     presentation.settings->CloseSettings();
     if (hold.HeldBag) with.pointer.CancelPointer();

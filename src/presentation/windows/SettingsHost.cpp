@@ -22,7 +22,7 @@ constexpr int Slot = HeaderBar::SettingsSlot;
 void SettingsHost::DirectBuildSettings(SceneObject& canvas) {
     with.switches.Load(RidazorStartup::TakeDepthPreference());
     SettingsBuild(canvas);
-    switchesChanged = with.switches.Changed.Subscribe([this] { terminal->Refresh(); });
+    switchesChanged = with.switches.Changed.Subscribe([this] { SettingsRefresh(); });
 }
 
 void SettingsHost::SettingsBuild(SceneObject& hudCanvas) {
@@ -31,11 +31,11 @@ void SettingsHost::SettingsBuild(SceneObject& hudCanvas) {
     SceneObject& settingsRoot = SettingsOverlay.CreateCanvas(stage.Root(), stage.PilotCamera());
     terminal.emplace(settingsRoot, WindowActions(), false);
 
-    const auto buttons = {settingsHeader.Get(), &with.tour.TourBuild(hudCanvas),
-                          &with.appearance.AppearanceBuild(hudCanvas)};
+    UiRect& tourHelp = with.tour.TourBuild(hudCanvas);
+    with.appearance.AppearanceBuild(hudCanvas);
     with.materials.PresentationBringForward(settingsRoot);
     with.materials.PresentationBringForward(hudCanvas);
-    for (const UiRect* button : buttons) with.materials.DrawLikeCounter(button->Object());
+    with.appearance.AppearanceHeaderBringForward(*settingsHeader, tourHelp);
 }
 
 TerminalWindow::Host SettingsHost::WindowActions() {
@@ -49,8 +49,16 @@ TerminalWindow::Host SettingsHost::WindowActions() {
 
 void SettingsHost::SettingsTick() {
     if (!terminal) return;
-    settingsHeader->SetAnchors(with.header.HeaderArea(Slot));
+    settingsHeader->SetAnchors(SettingsGear());
     terminal->Tick();
+}
+
+Rect SettingsHost::SettingsGear() const {
+    return with.header.HeaderArea(Slot);
+}
+
+void SettingsHost::SettingsRefresh() {
+    if (terminal) terminal->Refresh();
 }
 
 void SettingsHost::CloseSettings() {

@@ -53,6 +53,9 @@ public:
 private:
     void SettingsBuild(SceneObject& hudCanvas);
     TerminalWindow::Host WindowActions();
+    /// The gear's place in the header.
+    Rect SettingsGear() const;
+    void SettingsRefresh();
     bool OwnsPress() const { return SettingsOpen() || settingsPointer; }
 
     Needs with;

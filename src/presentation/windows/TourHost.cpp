@@ -73,33 +73,33 @@ void TourHost::OpenTour(bool keepArrivalMoving) {
 }
 
 void TourHost::NextTourStep() {
-    if (!TourVisible()) return;
+    if (!TourOpen()) return;
     ClaimPress();
     tour->Step() == RidazorTourWindow::LastStep ? CloseTour() : tour->Next();
 }
 
 void TourHost::CloseTour() {
-    if (!TourVisible() && !tourPause) return;
+    if (!TourOpen() && !tourPause) return;
     tour->Close();
     tourExample = nullptr;
     tourPause.reset();
     ClaimPress();
 }
 
-void TourHost::TourRestart() {
+void TourHost::TourReset() {
     CloseTour();
     tourPointer = false;
 }
 
 bool TourHost::TourPointerDown(Vec2 point) {
-    if (TourVisible()) {
+    if (TourOpen()) {
         ClaimPress();
         tour->PointerDown(point, stage.ScreenSize());
         return true;
     }
     tourPointer = false;
     if (PressesButton(Slot, point)) OpenTour();
-    return TourVisible();
+    return TourOpen();
 }
 
 bool TourHost::TourConsumesPointerUp() {
@@ -110,11 +110,15 @@ bool TourHost::TourConsumesPointerUp() {
 }
 
 PilotBag* TourHost::TourExampleBag() const {
-    return TourVisible() && TourStep() == DoubleTapStep ? tourExample.Get() : nullptr;
+    return TourOpen() && TourStep() == DoubleTapStep ? tourExample.Get() : nullptr;
 }
 
 Rect TourHost::TourHelpArea() const {
     return header.HeaderArea(Slot);
+}
+
+Rect TourHost::TourHelpScreenArea() const {
+    return header.ScreenArea(Slot);
 }
 
 Vec2 TourHost::TourHelpScreenPoint() const {

@@ -32,14 +32,14 @@ public:
     void OpenTour(bool keepArrivalMoving = false);
     void NextTourStep();
     void CloseTour();
-    void TourRestart() override;
+    void TourReset() override;
     void TourDispose() override { CloseTour(); }
 
     bool TourPointerDown(Vec2 point) override;
-    bool TourConsumesPointerMove() const override { return TourVisible() || tourPointer; }
+    bool TourConsumesPointerMove() const override { return TourOpen() || tourPointer; }
     bool TourConsumesPointerUp() override;
 
-    bool TourVisible() const override { return tour && tour->Visible(); }
+    bool TourOpen() const override { return tour && tour->Visible(); }
     /// -1 without a window.
     int TourStep() const { return tour ? tour->Step() : -1; }
     /// The bag that the tour points at on this step, or none.
@@ -47,6 +47,8 @@ public:
     bool TourUsesIllustration() const { return tour && tour->UsesIllustration(); }
     std::string TourBodyText() const { return tour ? tour->BodyText() : std::string(); }
     Rect TourHelpArea() const;
+    /// In pixels.
+    Rect TourHelpScreenArea() const;
     Vec2 TourHelpScreenPoint() const;
     Vec2 TourNextScreenPoint() const { return tour ? tour->NextScreenPoint(stage.ScreenSize()) : Vec2(); }
     Vec2 TourCloseScreenPoint() const { return tour ? tour->CloseScreenPoint(stage.ScreenSize()) : Vec2(); }

@@ -20,7 +20,7 @@ bool WindowHost::PressesButton(int slot, Vec2 point) const {
 }
 
 bool WindowHost::IsAnyOpen() const {
-    return presentation.tour->TourVisible() || presentation.appearance->AppearanceVisible() ||
+    return presentation.tour->TourOpen() || presentation.appearance->AppearanceOpen() ||
            presentation.hud->RepairOfferOpen();
 }
 
