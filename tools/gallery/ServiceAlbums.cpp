@@ -1,5 +1,6 @@
 #include "Gallery.h"
 #include "foundation/preferences/AdvertisingConsent.h"
+#include "menus/SettingsSwitches.h"
 #include "presentation/GamePresentation.h"
 #include "support/game/Bot.h"
 
@@ -59,11 +60,19 @@ void ShootWindows(Gallery& gallery) {
 
     game.RunUntilQuiet();
     game.RunSeconds(2);
+    gallery.Capture(game, "over-game-depth-shadows");
+    shown.Switches().SettingsApply(SettingsSwitches::DepthOcclusion, false);
+    game.RunFrame();
+    gallery.Capture(game, "over-game-flat");
+    shown.Switches().SettingsApply(SettingsSwitches::DepthOcclusion, true);
     game.Tap(shown.Tour().TourHelpScreenPoint());
     for (int step = 0; step < 2; ++step) game.Tap(shown.Tour().TourNextScreenPoint());
     capture("over-game-tour");
     game.Tap(shown.Settings().SettingsScreenPoint());
     capture("over-game-settings");
+    game.Tap(shown.Settings().SettingsScreenPoint());
+    shown.Settings().SettingsWindow().Show(TerminalWindow::Page::Statistics);
+    capture("over-game-statistics");
     game.Tap(shown.Appearance().AppearanceScreenPoint());
     capture("over-game-appearance");
     shown.Menu().EnterMainMenu();
