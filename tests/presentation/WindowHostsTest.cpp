@@ -1,7 +1,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
 #include "menus/SettingsSwitches.h"
 #include "menus/audio/TemporaryMusicBed.h"
 #include "menus/startup/RidazorMenuSession.h"
@@ -58,6 +60,31 @@ TEST_F(Windows, GameRunsOnUnderTheSettingsButNotUnderTheOtherTwo) {
         EXPECT_FALSE(window.open());
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(Windows, HeaderFollowsANotchAndEachButtonAnswersOverItsWholeSquare) {
+    LaunchGame();
+    Screen::Resize({720, 1500});
+    Screen::SetSafeArea({0, 0, 700, 1420});
+    RunFrame();
+    const Rect help = Tour().TourHelpScreenArea();
+    EXPECT_LT(help.YMax(), 1420);
+    const std::pair<const char*, Vec2> buttons[] = {
+        {"Settings header", Settings().SettingsScreenPoint()},
+        {"Appearance — background and weather", Appearance().AppearanceScreenPoint()},
+        {"How to play — question mark", help.Center()},
+    };
+    for (const auto& [name, middle] : buttons)
+        EXPECT_LT(Distance(Named(name).Get<UiRect>()->ScreenRect().Center(), middle), 0.01f) << name;
+    EXPECT_NEAR(Settings().SettingsScreenPoint().x, 700 - 24 - help.width / 2, 0.01f); // 12 units from the edge
+
+    Tap(help.Min() - Vec2(1, 0));
+    EXPECT_FALSE(Tour().TourOpen());
+    Tap(help.Min());
+    EXPECT_TRUE(Tour().TourOpen());
+    PressBack();
+    Tap(help.Max() - Vec2(0.5f));
+    EXPECT_TRUE(Tour().TourOpen());
 }
 
 TEST_F(Windows, NoneOpensOverAnother) {
