@@ -1,4 +1,5 @@
 #include "foundation/AdGamePause.h"
+#include "foundation/preferences/AdvertisingConsent.h"
 #include "menus/LocalRidazorStats.h"
 #include "presentation/PresentationTest.h"
 
@@ -34,9 +35,14 @@ protected:
 
 TEST_F(WholeGame, WithTheLaneRepairedEveryBagRidesABeltAndAnotherPileFollows) {
     ASSERT_NO_FATAL_FAILURE(PlayThroughTheTour());
+    // The sign repairs for nothing, so no advert is ever prepared, even with consent.
+    AdvertisingConsent::Grant();
+    RunSeconds(0.5);
+    EXPECT_EQ(Presentation().Adverts().RepairAdState(), AdvertState::Idle);
     bot.TapRepairSign();
     ASSERT_NO_FATAL_FAILURE(SortToVictory());
     EXPECT_EQ(Pilot().Tally().ServiceCollectedCount, 0);
+    EXPECT_EQ(Presentation().Adverts().RewardedRepairCount(), 0);
 
     Tap(Stage().Root().GetInTree<VictoryBaggageTag>()->ContinueScreenPoint());
     RunFrames(3);
