@@ -1,5 +1,6 @@
 #include "PilotTest.h"
 #include "engine/host/Application.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scenes.h"
@@ -218,6 +219,18 @@ TEST_F(HeapCycleTest, MissingResourceIsReportedAndEndsTheProgram) {
         EXPECT_THAT(Logs().Take(LogLevel::Error), ElementsAre(message));
         EXPECT_THAT(Application::ExitStatus(), Optional(1));
     }
+}
+
+TEST_F(HeapCycleTest, BagThatCanFindNoRoomToFallFromEndsTheProgram) {
+    LaunchBare({.gameFeel = true}, [](LuggagePhysicsPilot&) {
+        // A slab through the whole of the air over the platform, deeper than a bag may be lifted out of it.
+        SceneObject::Create("Slab").Add<BoxCollider>(Vec3(200, 30, 200), Vec3(0, 31, -4.3f));
+    });
+    RunFrames(3);
+    EXPECT_THAT(Logs().Take(LogLevel::Error),
+                ElementsAre(StartsWith("Authored bag cannot be placed without penetration: ")));
+    EXPECT_THAT(Application::ExitStatus(), Optional(1));
+    EXPECT_EQ(Pilot().Fill().FillReleasedCount(), 0);
 }
 
 TEST_F(HeapCycleTest, LeavingTheSceneMidPlayRestoresTheRenderSettings) {

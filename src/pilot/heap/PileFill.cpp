@@ -158,7 +158,12 @@ void PileFill::Release(PilotBag& bag, Vec3 position, Quat rotation, float angula
     settings.linearDamping = 0;
     settings.angularDamping = angularDamping;
     settings.maxLinearSpeed = FallSpeedCap;
-    BagSpawner::PlaceClearOfInitialContacts(bag);
+    try {
+        BagSpawner::PlaceClearOfInitialContacts(bag);
+    } catch (const InvalidOperation& error) {
+        // The heap can never come to rest, so the game cannot go on.
+        return runner.Fail(error);
+    }
     bag.Object().SetActive(true);
     fillFastFall.insert(bag);
     ++fillReleasedCount;
