@@ -241,8 +241,15 @@ TEST_F(HeapCycleTest, LeavingTheSceneMidPlayRestoresTheRenderSettings) {
     EXPECT_TRUE(RenderSettings::Current().ActivePipeline());
     Scenes::Load("Test");
     RunFrames(3);
-    EXPECT_FALSE(RenderSettings::Current().ActivePipeline());
-    EXPECT_FALSE(RenderSettings::Current().reflection);
+    const RenderSettings& settings = RenderSettings::Current();
+    const RenderSettings untouched;
+    EXPECT_FALSE(settings.ActivePipeline());
+    EXPECT_FALSE(settings.reflection);
+    EXPECT_EQ(settings.reflectionMode, untouched.reflectionMode);
+    EXPECT_EQ(settings.reflectionIntensity, untouched.reflectionIntensity);
+    EXPECT_EQ(settings.ambientMode, untouched.ambientMode);
+    EXPECT_EQ(settings.ambientSky, untouched.ambientSky);
+    EXPECT_EQ(settings.ambientGround, untouched.ambientGround);
     EXPECT_EQ(Physics::BodyCount(), 0);
 }
 
