@@ -18,15 +18,52 @@ public:
     void CancelPointer() { pointer.CancelPointer(); }
 
     const PlayMode& Mode() const { return mode; }
+    bool GameFeel() const { return mode.GameFeel(); }
+    bool Likeness() const { return mode.Likeness(); }
+    bool Dense48() const { return mode.Dense48(); }
+    bool DirectTouch() const { return mode.DirectTouch(); }
+    bool ChaoticFill() const { return mode.ChaoticFill(); }
+    const std::string& GameFeelLayoutName() const { return mode.GameFeelLayoutName; }
+    /// Before the first frame; none while the scene is being built.
+    Camera* PilotCamera() const { return stage.HasCamera() ? &stage.PilotCamera() : nullptr; }
+    /// None outside the shipped game.
+    HybridPlayfield* HybridField() const { return stage.HybridField(); }
+
     const std::vector<Handle<PilotBag>>& Bags() const { return heap.bags; }
     int RemainingCount() const { return heap.RemainingCount; }
     bool IsBusy() const { return heap.IsBusy; }
     bool IsReady() const { return heap.IsReady; }
-    bool IsFilling() const { return heap.IsFilling; }
     PilotBag* HeldBag() const { return hold.HeldBag.Get(); }
     bool IsSupportReleased() const { return hold.feelSupportReleased; }
+    std::optional<BagColorId> CurrentDropColor() const { return hold.CurrentDropColor; }
     const HeapTally& Tally() const { return heap.tally; }
     const PilotStage& Stage() const { return stage; }
+
+    // The fill of the latest heap.
+    bool IsFilling() const { return heap.IsFilling; }
+    int FillCycle() const { return fill.FillCycle(); }
+    int FillReleasedCount() const { return fill.FillReleasedCount(); }
+    int FillImpactCount() const { return fillSounds.FillImpactCount(); }
+    float LastFillSeconds() const { return fill.LastFillSeconds(); }
+    std::int32_t LastFillSeed() const { return fill.LastFillSeed(); }
+
+    // The latest settle that ran to its end.
+    int LastSettledBodyCount() const { return settle.LastSettledBodyCount(); }
+    float LastMaxSettleDistance() const { return settle.LastMaxSettleDistance(); }
+    bool LastSettleStable() const { return settle.LastSettleStable(); }
+    int EscapedBodyCount() const { return settle.EscapedBodyCount(); }
+
+    int BlockedPickCount() const { return heap.tally.BlockedPickCount; }
+    int ReleaseEventCount() const { return heap.tally.ReleaseEventCount; }
+    int AcceptedDeliveryCount() const { return heap.tally.AcceptedDeliveryCount; }
+    BagColorId LastDeliveryColor() const { return heap.tally.LastDeliveryColor; }
+    float LastDeliveryEntryFraction() const { return heap.tally.LastDeliveryEntryFraction; }
+    float LastEarlyNeighborMotion() const { return heap.tally.LastEarlyNeighborMotion; }
+    int ReturningCount() const { return air.ReturningCount(); }
+    int ActiveThrowCount() const { return air.ActiveThrowCount(); }
+    int VictoryCount() const { return finish.VictoryCount(); }
+    int OutsideRecoveryCount() const { return heap.tally.OutsideRecoveryCount; }
+    bool VictoryVisible() const { return finish.VictoryVisible(); }
 
     // For putting together the families that live above it, each of which takes only what it needs.
     const PilotContext& Context() const { return context; }

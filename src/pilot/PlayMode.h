@@ -17,6 +17,19 @@ struct PlayMode {
     std::int32_t fillSeedBase = 0; // 0 draws one at random for each pilot
     std::string GameFeelLayoutName = "FeelPile01";
 
+    // For a scene that sets its flags one by one. Game feel brings likeness with it.
+    void SetGameFeel(bool on) {
+        gameFeel = on;
+        likeness = likeness || on;
+    }
+    void SetLikeness(bool on) { likeness = on; }
+    void SetDense48(bool on) { dense48 = on; }
+    void SetDirectTouch(bool on) { directTouch = on; }
+    void SetGameFeelLayoutName(std::string name) { GameFeelLayoutName = std::move(name); }
+
+    bool GameFeel() const { return gameFeel; }
+    bool Likeness() const { return likeness; }
+    bool Dense48() const { return dense48; }
     /// The shipped game.
     bool DirectTouch() const { return gameFeel && directTouch; }
     /// Game feel with the older hand, which pulls a bag out of a frozen heap along its plan.

@@ -18,6 +18,7 @@ Sequence PlayRunner::PlayRoutine(Sequence sequence) const {
 void PlayRunner::Fail(const std::exception& error) {
     Log::Write(LogLevel::Error, error.what());
     owner.SetEnabled(false);
+    owner.StopAllSequences();
     Application::Quit(EXIT_FAILURE);
 }
 

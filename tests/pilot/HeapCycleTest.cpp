@@ -1,5 +1,6 @@
 #include "PilotTest.h"
 #include "engine/host/Application.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scenes.h"
@@ -220,6 +221,18 @@ TEST_F(HeapCycleTest, MissingResourceIsReportedAndEndsTheProgram) {
     }
 }
 
+TEST_F(HeapCycleTest, BagThatCanFindNoRoomToFallFromEndsTheProgram) {
+    LaunchBare({.gameFeel = true}, [](LuggagePhysicsPilot&) {
+        // A slab through the whole of the air over the platform, deeper than a bag may be lifted out of it.
+        SceneObject::Create("Slab").Add<BoxCollider>(Vec3(200, 30, 200), Vec3(0, 31, -4.3f));
+    });
+    RunFrames(3);
+    EXPECT_THAT(Logs().Take(LogLevel::Error),
+                ElementsAre(StartsWith("Authored bag cannot be placed without penetration: ")));
+    EXPECT_THAT(Application::ExitStatus(), Optional(1));
+    EXPECT_EQ(Pilot().Fill().FillReleasedCount(), 0);
+}
+
 TEST_F(HeapCycleTest, LeavingTheSceneMidPlayRestoresTheRenderSettings) {
     StartWith({{Blue, Leftward}, {Green, Rightward}});
     bot.DoubleTap(Bag(Blue));
@@ -228,8 +241,15 @@ TEST_F(HeapCycleTest, LeavingTheSceneMidPlayRestoresTheRenderSettings) {
     EXPECT_TRUE(RenderSettings::Current().ActivePipeline());
     Scenes::Load("Test");
     RunFrames(3);
-    EXPECT_FALSE(RenderSettings::Current().ActivePipeline());
-    EXPECT_FALSE(RenderSettings::Current().reflection);
+    const RenderSettings& settings = RenderSettings::Current();
+    const RenderSettings untouched;
+    EXPECT_FALSE(settings.ActivePipeline());
+    EXPECT_FALSE(settings.reflection);
+    EXPECT_EQ(settings.reflectionMode, untouched.reflectionMode);
+    EXPECT_EQ(settings.reflectionIntensity, untouched.reflectionIntensity);
+    EXPECT_EQ(settings.ambientMode, untouched.ambientMode);
+    EXPECT_EQ(settings.ambientSky, untouched.ambientSky);
+    EXPECT_EQ(settings.ambientGround, untouched.ambientGround);
     EXPECT_EQ(Physics::BodyCount(), 0);
 }
 

@@ -2,10 +2,29 @@
 
 #include "support/game/Bot.h"
 
+#include <unistd.h>
+
 namespace ostravel {
+namespace {
+
+int figures = -1;
+
+} // namespace
 
 void Require(bool holds, std::string_view fault) {
     if (!holds) throw InvalidOperation(std::string(fault));
+}
+
+void ReportFigure(double value) {
+    if (figures < 0) return;
+    // One short write, which a pipe keeps whole among those of the other cases.
+    const std::string line = fmt::format("{}\n", value);
+    if (write(figures, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+        throw InvalidOperation("The figure was lost");
+}
+
+void GatherFiguresInto(int descriptor) {
+    figures = descriptor;
 }
 
 void RequireNoErrors(TestEngine& game) {

@@ -11,13 +11,20 @@ struct Trial {
     int cases;
     int slicedCases; // in the short run that goes with the tests
     void (*run)(int seed);
+    std::string_view figure = {}; // what ReportFigure gives, in its unit; the soak prints its median and worst
 };
+
+/// Hands one measure of this case to the soak, which gathers those of all the cases.
+void ReportFigure(double value);
+/// Where the cases of the next trial send their figures.
+void GatherFiguresInto(int descriptor);
 
 void Require(bool holds, std::string_view fault);
 void RequireNoErrors(TestEngine& game);
 /// Has the bot sort what is left, and waits for the victory.
 void RequireVictory(GameDriver& game, int seed);
 
+void FillHeap(int seed);
 void WinHeap(int seed);
 void SortDevelopmentHeap(int seed);
 void PlayAtRandom(int seed);

@@ -6,6 +6,13 @@ namespace ostravel {
 namespace {
 
 constexpr float ShortestLanding = 0.25f; // a bag that has just been let go is slow too
+// Squared; below both a landing is over.
+constexpr float LandedSpeed = 0.0324f;
+constexpr float LandedSpin = 0.0784f;
+
+bool HasLanded(const RigidBody& body) {
+    return SquaredLength(body.Velocity()) < LandedSpeed && SquaredLength(body.AngularVelocity()) < LandedSpin;
+}
 
 } // namespace
 
@@ -52,7 +59,7 @@ void AirTraffic::PruneLandings() {
         const auto& [bag, directLandingStarted] = landing;
         if (!bag || bag->Removed) return true;
         return !IsReturning(*bag) && AdGamePause::UnscaledTime() - directLandingStarted > ShortestLanding &&
-               bag->IsSlowerThan(0.18f, 0.28f);
+               HasLanded(*bag->Body);
     });
 }
 

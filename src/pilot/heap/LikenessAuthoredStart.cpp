@@ -48,10 +48,14 @@ Package ReadPackage(const std::string& text) try {
     throw InvalidOperation(InvalidPackage);
 }
 
-/// A value that is not finite fails its comparison.
+bool IsUnitRotation(Quat rotation) {
+    return LikenessAuthoredStart::Finite({rotation.x, rotation.y, rotation.z}) && std::isfinite(rotation.w) &&
+           std::abs(glm::dot(rotation, rotation) - 1) <= 0.002f;
+}
+
 bool IsPlausible(const Entry& entry) {
-    return entry.id >= 0 && entry.id < LikenessPileRecipe::Count && entry.scale > 0 && entry.scale < Infinity &&
-           std::abs(glm::dot(entry.rotation, entry.rotation) - 1) <= 0.002f &&
+    return entry.id >= 0 && entry.id < LikenessPileRecipe::Count && LikenessAuthoredStart::Finite(entry.position) &&
+           entry.scale > 0 && std::isfinite(entry.scale) && IsUnitRotation(entry.rotation) &&
            Distance(entry.position, HeapMiddle) <= HeapRadius;
 }
 

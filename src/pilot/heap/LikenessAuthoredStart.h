@@ -2,6 +2,7 @@
 
 #include "pilot/heap/LikenessPileRecipe.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,10 @@ public:
 
     /// None when there is no such layout and the game can do without it. Throws for one that is damaged.
     static std::optional<Layout> Load(const std::string& layoutName);
+    /// Neither infinite nor not a number, in any of the three.
+    static bool Finite(Vec3 value) {
+        return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+    }
     /// The text that Load reads.
     static std::string Write(const Layout& layout);
 };

@@ -33,7 +33,7 @@ void LuggageContactGeometry::Attach(PilotBag* bag, std::string_view modelName) {
         geometry.BuildSuitcase(0.48f, 0.66f, 0.29f);
     else
         throw std::invalid_argument("Unknown complete luggage model: " + std::string(modelName));
-    bag->PhysicalShapes.assign(bag->QueryShapes.begin(), bag->QueryShapes.end());
+    bag->PhysicalShapes.emplace(bag->QueryShapes.begin(), bag->QueryShapes.end());
 }
 
 void LuggageContactGeometry::BuildSuitcase(float w, float h, float d) {

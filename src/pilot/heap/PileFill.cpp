@@ -48,11 +48,14 @@ float Jitter(SubtractiveRandom& random, float reach) {
     return FillRange(random, -reach, reach);
 }
 
-/// Serves the bags and the slots alike.
-template <class Items>
-void ShuffleFill(Items& items, SubtractiveRandom& random) {
-    for (int count = static_cast<int>(items.size()); count > 1; --count)
-        std::swap(items[count - 1], items[random.Next(count)]);
+void ShuffleFill(std::vector<Handle<PilotBag>>& order, SubtractiveRandom& random) {
+    for (int count = static_cast<int>(order.size()); count > 1; --count)
+        std::swap(order[count - 1], order[random.Next(count)]);
+}
+
+/// Shuffles the `count` slots from `start` among themselves.
+void ShuffleSlots(std::vector<Vec3>& slots, int start, int count, SubtractiveRandom& random) {
+    for (int i = start + count - 1; i > start; --i) std::swap(slots[i], slots[random.Next(start, i + 1)]);
 }
 
 } // namespace
@@ -106,7 +109,7 @@ Sequence PileFill::FillChaoticBodies() {
     ShuffleFill(order, random);
     std::vector<Vec3> slots;
     for (int index = 0; index < SlotCount; ++index) slots.push_back(FillReleasePosition(index));
-    ShuffleFill(slots, random);
+    ShuffleSlots(slots, 0, SlotCount, random);
 
     co_await NextPhysicsStep();
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -155,7 +158,12 @@ void PileFill::Release(PilotBag& bag, Vec3 position, Quat rotation, float angula
     settings.linearDamping = 0;
     settings.angularDamping = angularDamping;
     settings.maxLinearSpeed = FallSpeedCap;
-    BagSpawner::PlaceClearOfInitialContacts(bag);
+    try {
+        BagSpawner::PlaceClearOfInitialContacts(bag);
+    } catch (const InvalidOperation& error) {
+        // The heap can never come to rest, so the game cannot go on.
+        return runner.Fail(error);
+    }
     bag.Object().SetActive(true);
     fillFastFall.insert(bag);
     ++fillReleasedCount;
@@ -172,13 +180,14 @@ void PileFill::LimitSpeeds() {
 
 void PileFill::Intercept(PilotBag& bag) {
     Brake(bag, LandingSpeed);
+    bag.Body->Settings().angularDamping = AngularDamping;
 }
 
 void PileFill::Brake(PilotBag& bag, float speedCap) {
     BodySettings& settings = bag.Body->Settings();
     settings.maxLinearSpeed = speedCap;
     settings.linearDamping = LinearDamping;
-    settings.angularDamping = AngularDamping;
+    if (mode.ChaoticFill()) settings.angularDamping = AngularDamping; // the ordered fill drops them with it
     fillFastFall.erase(bag);
 }
 

@@ -25,6 +25,11 @@ bool IsMoving(const RigidBody& body, const Calm& calm) {
     return SquaredLength(body.Velocity()) > calm.linear || SquaredLength(body.AngularVelocity()) > calm.angular;
 }
 
+/// Still enough to be put to sleep at the end of a settle.
+bool IsAtRest(const RigidBody& body) {
+    return SquaredLength(body.Velocity()) < Stacked.linear && SquaredLength(body.AngularVelocity()) < Stacked.angular;
+}
+
 } // namespace
 
 Sequence PileSettle::SettlePile(bool initial) {
@@ -70,7 +75,7 @@ PileSettle::Outcome PileSettle::Conclude(const StartPositions& starts, bool stab
         outcome.furthest = std::max(outcome.furthest, distance);
         if (distance > NoticedDistance) ++outcome.moved;
         if (HasEscaped(*bag)) ++outcome.escaped;
-        if (!IsMoving(*bag->Body, Stacked)) bag->Body->Sleep();
+        if (IsAtRest(*bag->Body)) bag->Body->Sleep();
     }
     return outcome;
 }

@@ -15,7 +15,8 @@ bool PilotBag::IsSlowerThan(float speed, float spin) const {
 
 Bounds PilotBag::DirectContactBounds() const {
     Bounds bounds = ContactShape->WorldBounds();
-    for (const Collider* shape : PhysicalShapes)
+    if (!PhysicalShapes) return bounds;
+    for (const Collider* shape : *PhysicalShapes)
         if (shape->IsEnabled()) bounds.Enclose(shape->WorldBounds());
     return bounds;
 }
@@ -49,8 +50,8 @@ bool PilotBag::HybridPoseClear(Vec3 position, Quat rotation) const {
 }
 
 void PilotBag::EnableBagContacts(bool enabled) {
-    if (PhysicalShapes.empty()) ContactShape->SetEnabled(enabled);
-    for (Collider* shape : PhysicalShapes) shape->SetEnabled(enabled);
+    if (!PhysicalShapes) return ContactShape->SetEnabled(enabled);
+    for (Collider* shape : *PhysicalShapes) shape->SetEnabled(enabled);
 }
 
 void PilotBag::TakeFromPhysics() {

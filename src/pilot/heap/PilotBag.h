@@ -9,6 +9,7 @@
 #include "hall/PlayfieldBag.h"
 #include "pilot/heap/ExtractionPlan.h"
 
+#include <optional>
 #include <vector>
 
 namespace ostravel {
@@ -44,9 +45,9 @@ public:
     void HandBackToPhysics(Vec3 velocity, Vec3 angularVelocity);
 
     BagColorId Color = BagColorId::Blue;
-    BoxCollider* ContactShape = nullptr;   // the main box
-    std::vector<Collider*> PhysicalShapes; // none for a bag that is only its main box
-    bool Removed = false;                  // delivered or collected
+    BoxCollider* ContactShape = nullptr;                  // the main box
+    std::optional<std::vector<Collider*>> PhysicalShapes; // none for a bag that is only its main box
+    bool Removed = false;                                 // delivered or collected
     bool IsRemovable = false;
     ostravel::ExtractionState ExtractionState = ostravel::ExtractionState::Blocked;
     Vec3 ExtractionDirection; // of its plan's first leg; the shipped game leaves this and the distance alone

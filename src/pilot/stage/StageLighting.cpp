@@ -38,8 +38,17 @@ void StageLighting::ConfigureRendering() {
                                                                                : "Prototype3D/Rendering/PilotPipeline");
     if (!pipeline) throw InvalidOperation("Run Ostravel/3D Physics Pilot/Prepare before opening the pilot.");
     RenderSettings& settings = RenderSettings::Current();
-    environmentSaved = settings;
+    previousDefaultPipeline = settings.defaultPipeline;
+    previousQualityPipeline = settings.qualityPipeline;
     settings.defaultPipeline = settings.qualityPipeline = pipeline;
+    previousAmbientMode = settings.ambientMode;
+    previousSky = settings.ambientSky;
+    previousEquator = settings.ambientEquator;
+    previousGround = settings.ambientGround;
+    previousReflection = settings.reflection;
+    previousReflectionMode = settings.reflectionMode;
+    previousReflectionIntensity = settings.reflectionIntensity;
+    environmentSaved = true;
 }
 
 void StageLighting::BuildLighting(SceneObject& parent) {
@@ -52,7 +61,7 @@ void StageLighting::BuildLighting(SceneObject& parent) {
     settings.ambientEquator = {0.2f, 0.25f, 0.38f};
     settings.ambientGround = {0.11f, 0.08f, 0.13f};
     settings.reflectionMode = ReflectionMode::Custom;
-    settings.reflection = CreateStudioReflection();
+    settings.reflection = studioReflection = CreateStudioReflection();
     settings.reflectionIntensity = 0.78f;
     if (mode.likeness) TuneForLikeness();
 }
@@ -82,8 +91,19 @@ void StageLighting::DepthLighting() {
 }
 
 void StageLighting::Restore() {
-    if (environmentSaved) RenderSettings::Current() = *environmentSaved;
-    environmentSaved.reset();
+    if (std::exchange(environmentSaved, false)) {
+        RenderSettings& settings = RenderSettings::Current();
+        settings.defaultPipeline = std::exchange(previousDefaultPipeline, nullptr);
+        settings.qualityPipeline = std::exchange(previousQualityPipeline, nullptr);
+        settings.ambientMode = previousAmbientMode;
+        settings.ambientSky = previousSky;
+        settings.ambientEquator = previousEquator;
+        settings.ambientGround = previousGround;
+        settings.reflection = std::exchange(previousReflection, nullptr);
+        settings.reflectionMode = previousReflectionMode;
+        settings.reflectionIntensity = previousReflectionIntensity;
+    }
+    studioReflection = nullptr;
 }
 
 CubeMapRef StageLighting::CreateStudioReflection() {

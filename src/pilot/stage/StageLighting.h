@@ -5,8 +5,6 @@
 #include "engine/render/RenderSettings.h"
 #include "pilot/PlayMode.h"
 
-#include <optional>
-
 namespace ostravel {
 
 /// The pipeline, the lights and the reflections that make lit models sit in the hall's flat art.
@@ -19,7 +17,7 @@ public:
     void BuildLighting(SceneObject& parent);
     /// The shipped game's own tuning, after every spawn.
     void DepthLighting();
-    /// Puts back what all cameras shared before.
+    /// Puts back what all cameras shared before, and lets go of the reflection.
     void Restore();
 
     static CubeMapRef CreateStudioReflection();
@@ -28,7 +26,18 @@ private:
     void TuneForLikeness();
 
     const PlayMode& mode;
-    std::optional<RenderSettings> environmentSaved;
+    // What all cameras shared before the pilot changed it.
+    bool environmentSaved = false;
+    RenderPipelineRef previousDefaultPipeline;
+    RenderPipelineRef previousQualityPipeline;
+    AmbientMode previousAmbientMode = AmbientMode::Flat;
+    Color previousSky;
+    Color previousEquator;
+    Color previousGround;
+    CubeMapRef previousReflection;
+    ReflectionMode previousReflectionMode = ReflectionMode::None;
+    float previousReflectionIntensity = 1;
+    CubeMapRef studioReflection; // the pilot's own, let go of with it
     Handle<Light> key;
     Handle<Light> fill;
 };
