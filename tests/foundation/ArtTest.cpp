@@ -55,6 +55,30 @@ TEST_F(BakedShapes, AreAntiAliasedAndTheRightWayUp) {
     }
 }
 
+TEST_F(BakedShapes, ThePlatformsPointTestsFollowItsEllipses) {
+    using Test = bool (*)(float, float);
+    struct Probe {
+        Test test;
+        Vec2 point;
+        bool inside;
+    };
+    constexpr Test FrontWall = Shapes::IsDeepPlatformFrontWallPoint;
+    constexpr Test Basin = Shapes::IsDeepPlatformBasinPoint;
+    constexpr Test Envelope = Shapes::IsDeepPlatformLuggageEnvelopePoint;
+    const Probe probes[] = {
+        {FrontWall, {0.5f, 0.08f}, true},   // below the opening, which is 0.405 deep
+        {FrontWall, {0.5f, 0.03f}, false},  // below the body, which is 0.46 deep
+        {FrontWall, {0.5f, 0.2f}, false},   // in the opening
+        {FrontWall, {0.98f, 0.5f}, true},   // on the centre line, in the body beside the opening
+        {FrontWall, {0.98f, 0.51f}, false}, // never behind it
+        {Basin, {0.5f, 0.715f}, true},      // 0.22 deep at the back
+        {Basin, {0.5f, 0.725f}, false},     {Basin, {0.5f, 0.11f}, true}, // 0.397 at the front
+        {Envelope, {0.95f, 0.5f}, true},    {Envelope, {0.96f, 0.5f}, false}, {Envelope, {0.5f, 0.12f}, true},
+        {Envelope, {0.5f, 0.11f}, false},   {Envelope, {0.5f, 0.845f}, true}, {Envelope, {0.5f, 0.855f}, false},
+    };
+    for (const auto& [test, point, inside] : probes) EXPECT_EQ(test(point.x, point.y), inside) << ToString(point);
+}
+
 TEST_F(BakedShapes, AreSharedUntilTheCacheIsReset) {
     const SpriteRef first = Shapes::RoundedRectangle(0.2f);
     EXPECT_EQ(Shapes::RoundedRectangle(0.201f), first);
@@ -89,6 +113,27 @@ TEST_F(ArtLibrary, TheFourthLaneIsPurpleInTheNewArtAndRedInTheOld) {
     EXPECT_EQ(Library::LoadConveyorReceiverV9(BagColorId::Red)->Name(), "QXR_ConveyorReceiver_Purple_v10");
     EXPECT_TRUE(Library::LoadConveyorAssembly(BagColorId::Red, true));
     EXPECT_FALSE(Library::LoadConveyorAssembly(BagColorId::Blue, false));
+}
+
+TEST_F(ArtLibrary, OlderGenerationsAreFoundWhereTheyArePackaged) {
+    using Loader = SpriteRef (*)();
+    const std::pair<Loader, const char*> loaders[] = {
+        {Library::LoadConveyorReceiverV4, "ProductionArt/V4/Conveyors/QXR_ConveyorReceiver_Common_v4"},
+        {Library::LoadConveyorSpanFrameV4, "ProductionArt/V4/Conveyors/QXR_ConveyorSpanFrame_Common_v4"},
+        {Library::LoadConveyorBeltSurfaceV4, "ProductionArt/V4/Conveyors/QXR_ConveyorBeltSurface_Common_v4"},
+        {Library::LoadConveyorLowerTurnV4, "ProductionArt/V4/Conveyors/QXR_ConveyorLowerTurn_Common_v4"},
+        {Library::LoadYellowRepairBridge, "ProductionArt/V2/Conveyors/QXR_ConveyorBridge_Yellow_Repaired_v2"},
+        {Library::LoadPlatformDockConnector, "ProductionArt/V3/Integration/QXR_PlatformDockConnector_Neutral_v3"},
+        {Library::LoadPlatformShoulderLeft, "ProductionArt/V3/Integration/QXR_PlatformShoulder_Left_v3"},
+        {Library::LoadToolboxServicePad, "ProductionArt/V3/Integration/QXR_ToolboxServicePad_v3"},
+        {Library::LoadBelt, "ProductionArt/Conveyors/ConveyorBeltSegment_Neutral_v1"},
+        {Library::LoadReceiver, "ProductionArt/Conveyors/ConveyorReceiver_Neutral_v1"},
+        {Library::LoadDock, "ProductionArt/Conveyors/ConveyorDock_Neutral_v1"},
+    };
+    for (const auto& [load, path] : loaders) AddPicture(path, {2, 2});
+    for (const auto& [load, path] : loaders) EXPECT_TRUE(load()) << path;
+    EXPECT_EQ(Library::LoadConveyorLowerTurnV9(BagColorId::Green)->Name(), "QXR_ConveyorLowerTurn_Green_v9");
+    EXPECT_EQ(Library::LoadConveyorSpanFrameV9(BagColorId::Red)->Name(), "QXR_ConveyorSpanFrameExtended_Purple_v10");
 }
 
 TEST_F(ArtLibrary, TheBeltMaterialIsOneCopyAndFallsBackToItsShader) {

@@ -1,73 +1,79 @@
 #include "foundation/art/DeepPlatformCoverage.h"
 
 #include "engine/core/Math.h"
+#include "foundation/art/RuntimeShapeFactory.h"
 
 namespace ostravel {
 namespace {
 
-constexpr float DeepPlatformSideCenter = 0.5f;
+using Shapes = RuntimeShapeFactory;
 
-/// Two half ellipses of one width about the centre of the square.
-struct AsymmetricOval {
-    float halfWidth;
-    float frontDepth;
-    float rearDepth;
-
-    bool Contains(float u, float v) const {
-        const float depth = v < DeepPlatformSideCenter ? frontDepth : rearDepth;
-        return Square((u - DeepPlatformSideCenter) / halfWidth) + Square((v - DeepPlatformSideCenter) / depth) <= 1;
-    }
-};
-
-constexpr AsymmetricOval DeepPlatformVisualOuter{0.49f, 0.46f, 0.34f};
-constexpr AsymmetricOval DeepPlatformOuterInset{0.476f, 0.442f, 0.323f};
-constexpr AsymmetricOval DeepPlatformVisualInner{0.402f, 0.397f, 0.22f};
-constexpr AsymmetricOval DeepPlatformRubberOuter{0.433f, 0.418f, 0.247f};
-constexpr AsymmetricOval DeepPlatformFrontOpening{0.47f, 0.405f, DeepPlatformVisualInner.rearDepth};
-constexpr AsymmetricOval DeepPlatformEnvelope{0.455f, 0.385f, 0.35f};
+constexpr float Center = Shapes::DeepPlatformSideCenter;
+constexpr float LeastExtent = 0.001f; // keeps a degenerate ellipse from dividing by zero
 
 /// A thin line along half an ellipse; a negative depth bends it to the front.
 float LipCoverage(float u, float v, float halfWidth, float depth) {
     constexpr float HalfThickness = 0.01f;
-    const float x = std::abs(u - DeepPlatformSideCenter) / halfWidth;
+    const float x = std::abs(u - Center) / halfWidth;
     if (x > 1) return 0;
-    const float line = DeepPlatformSideCenter + depth * std::sqrt(1 - x * x);
+    const float line = Center + depth * std::sqrt(std::max(0.0f, 1 - x * x));
     return std::abs(v - line) <= HalfThickness;
 }
 
 } // namespace
 
+float AsymmetricOvalCoverage(float u, float v, float halfWidth, float frontDepth, float rearDepth) {
+    const float x = std::abs(u - Center) / std::max(halfWidth, LeastExtent);
+    if (x > 1) return 0;
+    const float depth = v < Center ? frontDepth : rearDepth;
+    const float y = std::abs(v - Center) / std::max(depth, LeastExtent);
+    return x * x + y * y <= 1;
+}
+
 float DeepPlatformBodyCoverage(float u, float v) {
-    return DeepPlatformVisualOuter.Contains(u, v);
+    return AsymmetricOvalCoverage(u, v, Shapes::DeepPlatformVisualOuterHalfWidth,
+                                  Shapes::DeepPlatformVisualOuterFrontDepth, Shapes::DeepPlatformVisualOuterRearDepth);
 }
 
 float DeepPlatformBasinCoverage(float u, float v) {
-    return DeepPlatformVisualInner.Contains(u, v);
+    return AsymmetricOvalCoverage(u, v, Shapes::DeepPlatformVisualInnerHalfWidth,
+                                  Shapes::DeepPlatformVisualInnerFrontDepth, Shapes::DeepPlatformVisualInnerRearDepth);
 }
 
 float DeepPlatformOuterEdgeCoverage(float u, float v) {
-    return DeepPlatformVisualOuter.Contains(u, v) && !DeepPlatformOuterInset.Contains(u, v);
+    const bool inset =
+        AsymmetricOvalCoverage(u, v, Shapes::DeepPlatformOuterInsetHalfWidth, Shapes::DeepPlatformOuterInsetFrontDepth,
+                               Shapes::DeepPlatformOuterInsetRearDepth) > 0;
+    return DeepPlatformBodyCoverage(u, v) > 0 && !inset;
 }
 
 float DeepPlatformRubberRimCoverage(float u, float v) {
-    return DeepPlatformRubberOuter.Contains(u, v) && !DeepPlatformVisualInner.Contains(u, v);
+    const bool rubber =
+        AsymmetricOvalCoverage(u, v, Shapes::DeepPlatformRubberOuterHalfWidth,
+                               Shapes::DeepPlatformRubberOuterFrontDepth, Shapes::DeepPlatformRubberOuterRearDepth) > 0;
+    return rubber && DeepPlatformBasinCoverage(u, v) == 0;
+}
+
+float DeepPlatformFrontOpeningCoverage(float u, float v) {
+    return AsymmetricOvalCoverage(u, v, Shapes::DeepPlatformFrontOpeningHalfWidth,
+                                  Shapes::DeepPlatformFrontOpeningDepth, Shapes::DeepPlatformVisualInnerRearDepth);
 }
 
 float DeepPlatformFrontWallCoverage(float u, float v) {
-    return v <= DeepPlatformSideCenter && DeepPlatformVisualOuter.Contains(u, v) &&
-           !DeepPlatformFrontOpening.Contains(u, v);
+    return v <= Center && DeepPlatformBodyCoverage(u, v) > 0 && DeepPlatformFrontOpeningCoverage(u, v) == 0;
 }
 
 float DeepPlatformLuggageEnvelopeCoverage(float u, float v) {
-    return DeepPlatformEnvelope.Contains(u, v);
+    return AsymmetricOvalCoverage(u, v, Shapes::DeepPlatformEnvelopeHalfWidth, Shapes::DeepPlatformEnvelopeFrontDepth,
+                                  Shapes::DeepPlatformEnvelopeRearDepth);
 }
 
 float DeepPlatformFrontLipCoverage(float u, float v) {
-    return LipCoverage(u, v, DeepPlatformFrontOpening.halfWidth, -DeepPlatformFrontOpening.frontDepth);
+    return LipCoverage(u, v, Shapes::DeepPlatformFrontOpeningHalfWidth, -Shapes::DeepPlatformFrontOpeningDepth);
 }
 
 float DeepPlatformRearLipCoverage(float u, float v) {
-    return LipCoverage(u, v, DeepPlatformVisualInner.halfWidth, DeepPlatformVisualInner.rearDepth);
+    return LipCoverage(u, v, Shapes::DeepPlatformVisualInnerHalfWidth, Shapes::DeepPlatformVisualInnerRearDepth);
 }
 
 float DeepPlatformBasinHighlightCoverage(float u, float v) {

@@ -36,14 +36,9 @@ constexpr auto DockResourcePath = "ProductionArt/Conveyors/ConveyorDock_Neutral_
 
 MaterialRef v9BeltMaterial;
 
-SpriteRef LoadV9Part(std::string_view part, BagColorId color) {
-    if (color == BagColorId::Red)
-        return Sprite::Load(fmt::format("{}QXR_{}_Purple_v10", PurpleConveyorV10ResourceRoot, part));
-    return Sprite::Load(fmt::format("{0}{1}/QXR_{2}_{1}_v9", ConveyorV9ResourceRoot, NameOf(color), part));
-}
-
-SpriteRef LoadV4Part(std::string_view part) {
-    return Sprite::Load(fmt::format("{}QXR_{}_Common_v4", ConveyorV4ResourceRoot, part));
+/// The newest art of a lane part: V9 by colour, and V10 for the fourth lane, which that art calls Purple.
+SpriteRef LoadNewestLanePart(BagColorId color, const std::string& v9Path, const std::string& purpleV10Path) {
+    return Sprite::Load(color == BagColorId::Red ? purpleV10Path : v9Path);
 }
 
 MaterialRef CreateBeltMaterial() {
@@ -80,15 +75,21 @@ SpriteRef ProductionArtSpriteLibrary::LoadServiceBaggageCart() {
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorReceiverV9(BagColorId color) {
-    return LoadV9Part("ConveyorReceiver", color);
+    return LoadNewestLanePart(color,
+                              fmt::format("{0}{1}/QXR_ConveyorReceiver_{1}_v9", ConveyorV9ResourceRoot, NameOf(color)),
+                              fmt::format("{}QXR_ConveyorReceiver_Purple_v10", PurpleConveyorV10ResourceRoot));
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorSpanFrameV9(BagColorId color) {
-    return LoadV9Part("ConveyorSpanFrameExtended", color);
+    return LoadNewestLanePart(
+        color, fmt::format("{0}{1}/QXR_ConveyorSpanFrameExtended_{1}_v9", ConveyorV9ResourceRoot, NameOf(color)),
+        fmt::format("{}QXR_ConveyorSpanFrameExtended_Purple_v10", PurpleConveyorV10ResourceRoot));
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorLowerTurnV9(BagColorId color) {
-    return LoadV9Part("ConveyorLowerTurn", color);
+    return LoadNewestLanePart(color,
+                              fmt::format("{0}{1}/QXR_ConveyorLowerTurn_{1}_v9", ConveyorV9ResourceRoot, NameOf(color)),
+                              fmt::format("{}QXR_ConveyorLowerTurn_Purple_v10", PurpleConveyorV10ResourceRoot));
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorBeltSurfaceV9() {
@@ -100,19 +101,19 @@ SpriteRef ProductionArtSpriteLibrary::LoadYellowBrokenThroatInsertV9() {
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorReceiverV4() {
-    return LoadV4Part("ConveyorReceiver");
+    return Sprite::Load(fmt::format("{}QXR_ConveyorReceiver_Common_v4", ConveyorV4ResourceRoot));
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorSpanFrameV4() {
-    return LoadV4Part("ConveyorSpanFrame");
+    return Sprite::Load(fmt::format("{}QXR_ConveyorSpanFrame_Common_v4", ConveyorV4ResourceRoot));
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorBeltSurfaceV4() {
-    return LoadV4Part("ConveyorBeltSurface");
+    return Sprite::Load(fmt::format("{}QXR_ConveyorBeltSurface_Common_v4", ConveyorV4ResourceRoot));
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorLowerTurnV4() {
-    return LoadV4Part("ConveyorLowerTurn");
+    return Sprite::Load(fmt::format("{}QXR_ConveyorLowerTurn_Common_v4", ConveyorV4ResourceRoot));
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadPlatformDockConnector() {

@@ -8,17 +8,15 @@
 
 #include <fmt/format.h>
 
-#include <functional>
 #include <map>
 
 namespace ostravel {
 namespace {
 
-/// How much of the shape there is at a point of the unit square, from the bottom left.
-using CoverageFunction = std::function<float(float u, float v)>;
+using CoverageFunction = RuntimeShapeFactory::CoverageFunction;
 
-constexpr int TextureSize = 64;
-constexpr int PlatformTextureSize = 128;
+constexpr int TextureSize = RuntimeShapeFactory::TextureSize;
+constexpr int PlatformTextureSize = RuntimeShapeFactory::PlatformTextureSize;
 
 std::map<std::string, SpriteRef> cache;
 
@@ -54,25 +52,27 @@ float DiamondCoverage(float u, float v) {
     return offset.x + offset.y <= 0.49f;
 }
 
-std::uint8_t PixelAlpha(const CoverageFunction& coverage, Vec2 pixel, float side) {
+/// Four samples a pixel.
+std::uint8_t PixelAlpha(const CoverageFunction& coverageFunction, Vec2 pixel, float side) {
     float sum = 0;
     for (const float dy : {0.25f, 0.75f})
-        for (const float dx : {0.25f, 0.75f}) sum += coverage((pixel.x + dx) / side, (pixel.y + dy) / side);
+        for (const float dx : {0.25f, 0.75f}) sum += coverageFunction((pixel.x + dx) / side, (pixel.y + dy) / side);
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(sum / 4) * 255));
 }
 
-SpriteRef CreateSprite(const std::string& name, const CoverageFunction& coverage, int textureSize) {
-    const int side = std::max(8, textureSize);
-    std::vector<Color32> pixels(side * side);
+SpriteRef CreateSprite(const std::string& name, const CoverageFunction& coverageFunction, int textureSize) {
+    constexpr int LeastSide = 8;
+    const int side = std::max(LeastSide, textureSize);
+    std::vector<Color32> pixels(side * side); // white
     for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) pixels[y * side + x].a = PixelAlpha(coverage, Vec2(x, y), side);
+        for (int x = 0; x < side; ++x) pixels[y * side + x].a = PixelAlpha(coverageFunction, Vec2(x, y), side);
     return Sprite::Create(name, Texture::Create(name, {side, side}, std::move(pixels)),
                           {.pixelsPerUnit = static_cast<float>(side)});
 }
 
-SpriteRef Baked(const std::string& name, const CoverageFunction& coverage, int textureSize = TextureSize) {
+SpriteRef Baked(const std::string& name, const CoverageFunction& coverageFunction, int textureSize = TextureSize) {
     SpriteRef& sprite = cache[name];
-    if (!sprite) sprite = CreateSprite(name, coverage, textureSize);
+    if (!sprite) sprite = CreateSprite(name, coverageFunction, textureSize);
     return sprite;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/Assets.h"
 #include "foundation/BagColorId.h"
 
+#include <functional>
 #include <string>
 
 namespace ostravel {
@@ -16,6 +17,40 @@ class SpriteRenderer;
 /// object's scale is its size; each is baked once and shared.
 class RuntimeShapeFactory {
 public:
+    /// How much of a shape covers a point of the unit square: 0 outside, 1 inside, between for a soft edge. u runs
+    /// rightward and v upward from the bottom left corner.
+    using CoverageFunction = std::function<float(float u, float v)>;
+
+    static constexpr int TextureSize = 64;          // pixels a side of a small shape
+    static constexpr int PlatformTextureSize = 128; // pixels a side of a platform layer
+
+    // The sorting platform drawn as ellipses about the centre of its unit square, in fractions of that square. Each
+    // has one half-width and two depths: toward the viewer (v below the centre line) and away from them.
+    static constexpr float DeepPlatformSideCenter = 0.5f;
+    // The platform's body.
+    static constexpr float DeepPlatformVisualOuterHalfWidth = 0.49f;
+    static constexpr float DeepPlatformVisualOuterFrontDepth = 0.46f;
+    static constexpr float DeepPlatformVisualOuterRearDepth = 0.34f;
+    // The inner edge of the body's outer rim.
+    static constexpr float DeepPlatformOuterInsetHalfWidth = 0.476f;
+    static constexpr float DeepPlatformOuterInsetFrontDepth = 0.442f;
+    static constexpr float DeepPlatformOuterInsetRearDepth = 0.323f;
+    // The basin.
+    static constexpr float DeepPlatformVisualInnerHalfWidth = 0.402f;
+    static constexpr float DeepPlatformVisualInnerFrontDepth = 0.397f;
+    static constexpr float DeepPlatformVisualInnerRearDepth = 0.22f;
+    // The outer edge of the rubber rim around the basin.
+    static constexpr float DeepPlatformRubberOuterHalfWidth = 0.433f;
+    static constexpr float DeepPlatformRubberOuterFrontDepth = 0.418f;
+    static constexpr float DeepPlatformRubberOuterRearDepth = 0.247f;
+    // The opening above the front wall; behind, it follows the basin.
+    static constexpr float DeepPlatformFrontOpeningHalfWidth = 0.47f;
+    static constexpr float DeepPlatformFrontOpeningDepth = 0.405f;
+    // Where bags may come to rest.
+    static constexpr float DeepPlatformEnvelopeHalfWidth = 0.455f;
+    static constexpr float DeepPlatformEnvelopeFrontDepth = 0.385f;
+    static constexpr float DeepPlatformEnvelopeRearDepth = 0.35f;
+
     /// Radii are fractions of the side. Those that agree to two decimals share a sprite.
     static SpriteRef RoundedRectangle(float radius);
     static SpriteRef BottomRoundedRectangle(float radius);
