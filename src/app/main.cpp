@@ -34,13 +34,19 @@ int Report(const std::exception& error, int status) {
 } // namespace
 
 int main(int argc, char** argv) {
+    CommandLine line;
     try {
-        const CommandLine line = CommandLine::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
-        if (!line.help) return Play(line);
-        fmt::print("{}", CommandLine::Usage());
-        return 0;
+        line = CommandLine::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& error) {
         return Report(error, BadUsage);
+    }
+    if (line.help) {
+        fmt::print("{}", CommandLine::Usage());
+        return 0;
+    }
+    // Apart from the options, so that a fault of the game is never taken for a mistyped option.
+    try {
+        return Play(line);
     } catch (const std::exception& error) {
         return Report(error, Failure);
     }

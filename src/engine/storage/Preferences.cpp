@@ -32,10 +32,15 @@ Json ReadValues() {
 
 void SetAside(std::string_view reason) {
     const auto aside = Beside(".damaged");
-    std::error_code ignored; // on a read-only disk it stays where it is
-    std::filesystem::rename(file, aside, ignored);
-    Log::Warning("The preferences cannot be read and were set aside as {}; the defaults apply. {}", aside.string(),
-                 reason);
+    try {
+        FileSystem::Disk().Replace(file, aside);
+        Log::Warning("The preferences cannot be read and were set aside as {}; the defaults apply. {}", aside.string(),
+                     reason);
+    } catch (const std::exception& error) {
+        // On a read-only disk it stays where it is, and the first save that works replaces it.
+        Log::Warning("The preferences cannot be read, nor set aside ({}); the defaults apply. {}", error.what(),
+                     reason);
+    }
 }
 
 } // namespace

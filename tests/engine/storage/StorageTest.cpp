@@ -39,6 +39,16 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheDefaultsApply) {
     }
 }
 
+TEST_F(Storage, ADamagedFileThatCannotBeSetAsideIsNotSaidToBe) {
+    disk.CreateFolder(file.parent_path());
+    disk.Write(file, "{\"count\": 3");
+    disk.CreateFolder(file.string() + ".damaged/taken"); // nothing can be renamed onto it
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count", 1), 1);
+    EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("nor set aside")));
+    EXPECT_EQ(disk.Read(file), "{\"count\": 3");
+}
+
 TEST_F(Storage, AFullDiskWarnsOnceAndLeavesTheOldFileWhole) {
     Preferences::SetInt("count", 1);
     Preferences::Save();
