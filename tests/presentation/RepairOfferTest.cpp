@@ -179,7 +179,9 @@ TEST_F(Offer, PressThatSlidesOrEndsOutOfFocusConfirmsNothing) {
     Card().Open();
     const Vec2 watch = Card().RepairConfirmScreenPoint();
     Press(watch);
+    EXPECT_TRUE(Card().CapturedRepairArea().Contains(watch / Stage().ScreenSize()));
     MoveTo(watch + Vec2(40, 0));
+    EXPECT_EQ(Card().CapturedRepairArea().width, 0) << "the press slid off";
     MoveTo(watch);
     Release();
 

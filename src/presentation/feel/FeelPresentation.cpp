@@ -100,6 +100,7 @@ void FeelPresentation::FeelPresentationGrab(PilotBag& bag) {
 }
 
 void FeelPresentation::FeelPresentationCaught(PilotBag& bag) {
+    if (!mode.gameFeel) return;
     feelGrabbed = bag;
     if (FeelVisual* visual = GetFeelVisual(bag)) visual->MarkCaught();
 }
@@ -136,6 +137,7 @@ void FeelPresentation::DirectHaptic() {
 }
 
 void FeelPresentation::FeelPresentationTarget(ConveyorLane* lane, Vec3 targetWorld, bool valid) {
+    if (!mode.gameFeel) return;
     cues.NoteTarget(lane, targetWorld, valid && lane && feelGrabbed && Accepts(*lane, *feelGrabbed));
 }
 

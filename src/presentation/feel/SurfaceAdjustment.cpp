@@ -16,7 +16,9 @@ constexpr int MostAttempts = 8;
 } // namespace
 
 void SurfaceAdjustment::FeelAndroidSurfaceInitialize() {
-    if (!mode.gameFeel || feelAndroidSurfaceSubscribed || RenderSettings::Device() != GraphicsDevice::OpenGLES3) return;
+    if (!mode.gameFeel || feelAndroidSurfaceSubscribed || !stage.HasCamera() ||
+        RenderSettings::Device() != GraphicsDevice::OpenGLES3)
+        return;
     feelAndroidSurfacePreviousSamples = Screen::Samples();
     feelAndroidSurfaceAttempts = 0;
     feelAndroidSurfaceLastFrame = -1;

@@ -24,6 +24,7 @@ void BagSoftContour::Initialize(const PilotBag& bag, const MaterialRef& material
         if (!silhouette) silhouette = BagContourMeshes::WeldedCopy(*surface->GetMesh());
         AddColouredShell(surface->Object(), "Soft free-bag silhouette", silhouette, material);
         if (haloMaterial) AddColouredShell(surface->Object(), "Soft contour halo", silhouette, haloMaterial);
+        // Masks every part of the bag's own mesh, though a silhouette has one part: the outline stays off all of it.
         AddShell(surface->Object(), "Visible shell stencil", surface->GetMesh(), maskMaterial);
     }
 }

@@ -53,7 +53,7 @@ void RepairOffer::Open() {
     CancelRepairOfferPointer();
     repairOfferPause.emplace(false);
     repairOffer->SetActive(true);
-    if (with.adverts.RepairAdState() == AdvertState::Idle) with.adverts.AdsPreload();
+    if (AdvertisingConsent::IsGranted() && with.adverts.RepairAdState() == AdvertState::Idle) with.adverts.AdsPreload();
     RefreshRepairOffer();
 }
 
@@ -136,26 +136,32 @@ void RepairOffer::PressCard(Vec2 point) {
     else if (!AdvertisingConsent::IsGranted() && Card::RepairConsentArea.Contains(at))
         SetRepairConsentChecked(!repairConsentChecked);
     else if (card->RepairConfirm().Contains(at) && card->WatchButton().Available())
-        CaptureRepairAction(point);
+        CaptureRepairAction(WatchAction, point);
 }
 
-void RepairOffer::CaptureRepairAction(Vec2 point) {
+void RepairOffer::CaptureRepairAction(int action, Vec2 point) {
+    repairCapturedAction = action;
     repairPointerStart = point;
-    card->WatchButton().SetPressed(true);
+    if (action == WatchAction) card->WatchButton().SetPressed(true);
+}
+
+Rect RepairOffer::CapturedRepairArea() const {
+    return repairCapturedAction == WatchAction ? card->RepairConfirm() : Rect();
 }
 
 bool RepairOffer::PointerMove(Vec2 point) {
     if (!RepairOfferOpen()) return false;
     const Vec2 size = stage.ScreenSize();
-    if (repairPointerStart &&
-        (!card->RepairConfirm().Contains(point / size) || Distance(point, *repairPointerStart) > PressSlop(size.x)))
+    if (repairCapturedAction != NoAction &&
+        (!CapturedRepairArea().Contains(point / size) || Distance(point, repairPointerStart) > PressSlop(size.x)))
         CancelRepairOfferPointer();
     return true;
 }
 
 bool RepairOffer::PointerUp(Vec2 point) {
     if (!PointerMove(point)) return false;
-    const bool confirms = repairPointerStart && with.adverts.IsAppInFront() && card->WatchButton().Available();
+    const bool confirms = repairCapturedAction == WatchAction && !RepairDocumentOpen() && with.adverts.IsAppInFront() &&
+                          card->WatchButton().Available();
     CancelRepairOfferPointer();
     with.settings.GiveUpPress();
     if (confirms) ConfirmRepairOffer();
@@ -163,7 +169,7 @@ bool RepairOffer::PointerUp(Vec2 point) {
 }
 
 void RepairOffer::CancelRepairOfferPointer() {
-    repairPointerStart.reset();
+    repairCapturedAction = NoAction;
     if (repairOffer) card->WatchButton().SetPressed(false);
 }
 

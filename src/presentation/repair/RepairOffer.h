@@ -47,6 +47,10 @@ public:
     bool PointerMove(Vec2 point);
     bool PointerUp(Vec2 point);
     void CancelRepairOfferPointer();
+    /// Holds the press for one of the card's controls, and presses its face.
+    void CaptureRepairAction(int action, Vec2 point);
+    /// Where the captured press must stay; empty while none is captured.
+    Rect CapturedRepairArea() const;
 
     bool RepairOfferOpen() const { return repairOffer && repairOffer->IsActiveSelf(); }
     bool RepairConsentChecked() const { return repairConsentChecked; }
@@ -58,7 +62,6 @@ public:
 private:
     void ShowAdvertState();
     void PressCard(Vec2 point);
-    void CaptureRepairAction(Vec2 point);
     Vec2 MiddleOf(const Rect& area) const { return area.Center() * stage.ScreenSize(); }
 
     Needs with;
@@ -66,8 +69,11 @@ private:
     std::optional<RepairOfferCard> card;
     std::optional<LegalDocumentWindow> repairDocuments;
     std::optional<AdGamePause> repairOfferPause;
-    std::optional<Vec2> repairPointerStart; // while a press holds the watch button
-    bool repairConsentLayout = false;       // it was opened without consent, and keeps that shape until it closes
+    static constexpr int NoAction = -1, WatchAction = 3;
+
+    int repairCapturedAction = NoAction; // the control that owns the current press
+    Vec2 repairPointerStart;             // in pixels, where that press began
+    bool repairConsentLayout = false;    // it was opened without consent, and keeps that shape until it closes
     bool repairConsentChecked = false;
 };
 
