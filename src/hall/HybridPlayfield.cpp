@@ -66,12 +66,14 @@ void HybridPlayfield::Initialize(Camera& view, Vec3 pileCentre, PhysicsMaterialR
 
 void HybridPlayfield::BuildBowl() {
     const MeshRef bowl = outline.CreateBowlMesh(FloorHeight());
+    owned.push_back(bowl);
     SceneObject& floor = Object().CreateChild("V9 bowl calibrated floor and .38m rim");
     solids.push_back(floor.Add<MeshCollider>(bowl, MeshCollider::Form::Surface, contact));
 
     SceneObject& shadows = Object().CreateChild("Bowl grounding shadows");
     shadows.SetPosition({0, 0.006f, 0});
     const MaterialRef shade = Material::Create(Shader::Load("Prototype3D/Rendering/BowlGroundShadow"));
+    owned.push_back(shade);
     auto& renderer = shadows.Add<MeshRenderer>(bowl, shade);
     renderer.SetSortingOrder(BowlShadowSortingOrder);
     renderer.SetReceivesShadows(true);
@@ -125,7 +127,7 @@ BoxCollider& HybridPlayfield::Box(std::string label, Vec3 position, Quat rotatio
 }
 
 /// The sprite looks as before, but hides and is hidden as if it lay in the plane.
-void HybridPlayfield::SetDepth(SpriteRenderer* renderer, Vec3 normal, float level, bool belt) const {
+void HybridPlayfield::SetDepth(SpriteRenderer* renderer, Vec3 normal, float level, bool belt) {
     if (!renderer) return;
     const MaterialRef material =
         Material::Create(Shader::Load("Prototype3D/Rendering/HybridArtwork"), "V9 unchanged pixels / calibrated depth");
@@ -134,10 +136,15 @@ void HybridPlayfield::SetDepth(SpriteRenderer* renderer, Vec3 normal, float leve
     material->Set("_BeltEnabled", belt ? 1.0f : 0.0f);
     material->Set(BeltMotion::BeltRepeatProperty, ConveyorLayout::V9BeltRepeatY);
     renderer->SetMaterial(material);
+    owned.push_back(material);
 }
 
 void HybridPlayfield::OnFrame() {
     for (const LaneContacts& contacts : beltContacts) contacts.FollowBelt();
+}
+
+void HybridPlayfield::OnDestroy() {
+    owned.clear();
 }
 
 Vec3 HybridPlayfield::AtHeight(Vec2 screenPoint, float height) const {

@@ -61,13 +61,14 @@ public:
                                                       float lateralPadding = 0) const;
 
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     void BuildBowl();
     void BuildLane(ConveyorLane& lane);
     std::vector<Handle<BoxCollider>> BuildReceiverFrame(const ConveyorLane& lane, float level);
     BoxCollider& Box(std::string label, Vec3 position, Quat rotation, Vec3 size);
-    void SetDepth(SpriteRenderer* renderer, Vec3 normal, float level, bool belt = false) const;
+    void SetDepth(SpriteRenderer* renderer, Vec3 normal, float level, bool belt = false);
 
     Vec3 SeenAtHeight(Vec3 point, float height) const;
     Vec3 ArtworkAtHeight(Vec2 point, float height) const;
@@ -78,6 +79,7 @@ private:
     Handle<Camera> cameraView;
     Vec3 centre;
     PhysicsMaterialRef contact;
+    std::vector<std::shared_ptr<const void>> owned; // the meshes and materials made here, which go with the playfield
     PlatformOutline outline;
     std::vector<Handle<Collider>> solids;
     std::vector<LaneContacts> beltContacts; // in the order of the lanes

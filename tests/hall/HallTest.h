@@ -17,6 +17,11 @@ MATCHER_P(IsNear, expected, "is near " + ToString(expected, 3)) {
 /// The generations of lane art, newest first.
 enum class ArtTier { Master, Assembly, Legacy, Shapes };
 
+inline void PrintTo(ArtTier tier, std::ostream* out) {
+    constexpr std::array Names{"Master", "Assembly", "Legacy", "Shapes"};
+    *out << Names.at(static_cast<std::size_t>(tier));
+}
+
 class HallTest : public EngineTest {
 protected:
     HallTest() {

@@ -182,8 +182,15 @@ TEST_F(Playfield, AFootprintIsJudgedInTheProposedPose) {
     EXPECT_FALSE(field.FullFootprintInside(bag, nearTheSide, Euler(0, 90, 0), 1));
 }
 
-TEST_F(HallTest, AFallbackLanesBeltCarriesWhileTheLaneWorks) {
-    PackageOnly(ArtTier::Shapes);
+class OlderArtPlayfield : public HallTest, public testing::WithParamInterface<ArtTier> {
+protected:
+    OlderArtPlayfield() { PackageOnly(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Every, OlderArtPlayfield,
+                         testing::Values(ArtTier::Assembly, ArtTier::Legacy, ArtTier::Shapes));
+
+TEST_P(OlderArtPlayfield, ABeltCarriesExactlyWhileItsLaneWorks) {
     EmptyHall hall;
     const HybridPlayfield& field = hall.AddPlayfield();
     const auto carries = [&](const char* name) { return field.Object().Find(name)->Get<BoxCollider>()->IsEnabled(); };
@@ -191,10 +198,18 @@ TEST_F(HallTest, AFallbackLanesBeltCarriesWhileTheLaneWorks) {
     EXPECT_FALSE(carries("V9 Yellow belt contact"));
 
     ConveyorLane& yellow = hall.Lane(Yellow);
-    yellow.Run(yellow.Repair());
-    RunSeconds(1.5);
+    const SequenceHandle repair = yellow.Run(yellow.Repair());
+    RunSeconds(0.8);
+    EXPECT_FALSE(carries("V9 Yellow belt contact"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(yellow.IsOperational());
     EXPECT_TRUE(carries("V9 Yellow belt contact"));
     EXPECT_EQ(field.TryGetThrowAssistTarget(&yellow, {}, Forward * 20.0f)->fraction, 1);
+
+    repair.Stop();
+    yellow.ResetMaintenanceForNewCycle();
+    RunFrame();
+    EXPECT_FALSE(carries("V9 Yellow belt contact"));
 }
 
 } // namespace

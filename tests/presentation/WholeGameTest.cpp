@@ -1,5 +1,7 @@
+#include "engine/storage/Resources.h"
 #include "foundation/AdGamePause.h"
 #include "foundation/preferences/AdvertisingConsent.h"
+#include "hall/ConveyorLane.h"
 #include "menus/LocalRidazorStats.h"
 #include "presentation/PresentationTest.h"
 
@@ -69,6 +71,21 @@ TEST_F(WholeGame, WithTheLaneLeftBrokenTheCartTakesTheYellowBags) {
 
     Tap(At(0.5f, 0.067f));
     EXPECT_TRUE(Presentation().Menu().InMainMenu());
+}
+
+TEST_F(WholeGame, LanesDrawnWithoutTheirArtworkStillCarryEveryBag) {
+    const GameOptions game{.scene = GameScene, .seed = 1};
+    Restart([&] { RegisterScenes(game); }, GameHooks(game), game.scene);
+    Resources::Hide("ProductionArt/V9/Machine/Conveyors/");
+    RunFrame();
+    ASSERT_FALSE(Lane(BagColorId::Yellow).UsesProductionArtwork());
+    RunUntilQuiet();
+    bot.TapRepairSign();
+    ASSERT_TRUE(RunUntil([&] { return Lane(BagColorId::Yellow).IsOperational(); }, 10));
+    ASSERT_TRUE(bot.SortHeap());
+    ASSERT_TRUE(RunUntilVictory());
+    EXPECT_EQ(Pilot().Tally().ServiceCollectedCount, 0);
+    EXPECT_GT(bot.Tried().wrongDrops + bot.Tried().flicks, 0);
 }
 
 TEST_F(WholeGame, BagOrHeapReportedTwiceCountsOnce) {

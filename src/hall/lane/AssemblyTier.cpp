@@ -53,8 +53,9 @@ void CreateLights(const LaneSite& site) {
         AddLayer(site.VisualRoot(),
                  {153, "V2 Selective Lane Glow", SoftCircle(), color, {0, 0.43f * length}, {1.26f, 0.78f * length}});
     parts.colors.RegisterCustomColoredPart(parts.laneGlow, color.WithAlpha(0.13f), {0.38f, 0.42f, 0.46f, 0.026f});
+    const Color light = site.configuration.StartsOperational ? color : RidazorPalette::MutedLight;
     parts.statusLight = AddLayer(
-        site.VisualRoot(), {155, "V2 Status Light Accent", SoftCircle(), color, {0, length + 0.76f}, {0.34f, 0.18f}});
+        site.VisualRoot(), {155, "V2 Status Light Accent", SoftCircle(), light, {0, length + 0.76f}, {0.34f, 0.18f}});
 }
 
 void CreatePlatformInterfaceConnector(const LaneSite& site) {

@@ -8,18 +8,25 @@ const PropertyId BeltMotion::BeltPhaseProperty("_BeltPhase");
 const PropertyId BeltMotion::BeltRepeatProperty("_BeltRepeatY");
 
 void BeltMotion::Scroll(SpriteRenderer& surface) {
-    scrollingSurface = surface;
-    surface.Overrides().Set(BeltRepeatProperty, ConveyorLayout::V9BeltRepeatY);
-    surface.Overrides().Set(BeltPhaseProperty, 0.0f);
+    beltSurface = surface;
+    beltProperties.emplace();
+    beltProperties->Set(BeltRepeatProperty, ConveyorLayout::V9BeltRepeatY);
+    beltProperties->Set(BeltPhaseProperty, 0.0f);
+    surface.Overrides().SetAll(*beltProperties);
 }
 
 void BeltMotion::AddRollerTrack(std::vector<Handle<SceneObject>> rollers, float length) {
     rollerTracks.push_back({std::move(rollers), -length / 2, length / 2});
 }
 
-void BeltMotion::ApplyBeltMotionPhase(float phase) const {
+void BeltMotion::ApplyBeltMotionPhase(float phase) {
     phase = Repeat(phase, 1);
-    if (scrollingSurface) scrollingSurface->Overrides().Set(BeltPhaseProperty, phase);
+    if (beltSurface && beltProperties) {
+        *beltProperties = beltSurface->Overrides();
+        beltProperties->Set(BeltRepeatProperty, ConveyorLayout::V9BeltRepeatY);
+        beltProperties->Set(BeltPhaseProperty, phase);
+        beltSurface->Overrides() = *beltProperties;
+    }
 
     for (const auto& [rollers, minY, maxY] : rollerTracks) {
         for (std::size_t i = 0; i < rollers.size(); ++i) {

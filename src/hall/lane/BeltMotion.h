@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 
+#include <optional>
 #include <vector>
 
 namespace ostravel {
@@ -19,7 +20,7 @@ public:
     /// The rollers circle along their parent's y, over a length that is centred on it.
     void AddRollerTrack(std::vector<Handle<SceneObject>> rollers, float length);
     /// Only the phase's fractional part counts.
-    void ApplyBeltMotionPhase(float phase) const;
+    void ApplyBeltMotionPhase(float phase);
 
 private:
     struct RollerTrack {
@@ -28,7 +29,10 @@ private:
         float MaxY;
     };
 
-    Handle<SpriteRenderer> scrollingSurface;
+    Handle<SpriteRenderer> beltSurface;
+    // Only for a surface whose material scrolls. Read back from the renderer before each change, so that values which
+    // others have set there since stay.
+    std::optional<ShaderValues> beltProperties;
     std::vector<RollerTrack> rollerTracks;
 };
 

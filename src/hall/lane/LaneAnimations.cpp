@@ -27,13 +27,43 @@ void SetOpacity(const Handle<SpriteRenderer>& renderer, float opacity) {
     if (renderer) renderer->SetColor(renderer->GetColor().WithAlpha(opacity));
 }
 
-Sequence FadeInSpan(const LaneParts& parts) {
-    return Animate(RevealSeconds, [parts](float progress) {
-        SetOpacity(parts.spanFrameRenderer, SmoothStep(progress));
-        SetOpacity(parts.beltSurfaceRenderer, SmoothStep(progress));
-        SetOpacity(parts.integratedLowerTurnRenderer, InverseLerp(0.7f, 0.92f, progress));
+/// The colour with its alpha multiplied by the factor, clamped to 0..1.
+Color WithAlpha(Color color, float factor) {
+    return color.WithAlpha(color.a * Clamp01(factor));
+}
+
+/// A part of the span, and the colour that it fades in to.
+class SpanFade {
+public:
+    explicit SpanFade(Handle<SpriteRenderer> part) : part(part), shown(part ? part->GetColor() : Color::White) {}
+    void Show(float share) const {
+        if (part) part->SetColor(WithAlpha(shown, share));
+    }
+
+private:
+    Handle<SpriteRenderer> part;
+    Color shown;
+};
+
+Sequence FadeInSpan(LaneParts parts) {
+    if (SceneObject* span = parts.completeSpanVisualRoot.Get()) {
+        span->SetLocalPosition({});
+        span->SetLocalScale(1);
+    }
+    const SpanFade frame(parts.spanFrameRenderer), belt(parts.beltSurfaceRenderer);
+    const SpanFade lowerTurn(parts.integratedLowerTurnRenderer);
+    const auto show = [&](float frameAndBelt, float turn) {
+        frame.Show(frameAndBelt);
+        belt.Show(frameAndBelt);
+        lowerTurn.Show(turn);
+    };
+    const auto fade = [&](float progress) {
+        show(SmoothStep(progress), InverseLerp(0.7f, 0.92f, progress)); // the lower turn comes last
         parts.motion.ApplyBeltMotionPhase(progress * BeltMotion::RollerSpeed);
-    });
+    };
+    show(0, 0);
+    co_await Animate(RevealSeconds, fade);
+    show(1, 1);
 }
 
 /// The section hangs from its upper edge, so it unrolls toward the dock.
@@ -41,12 +71,16 @@ Sequence LowerSection(Handle<SceneObject> section) {
     return Animate(RevealSeconds, [section](float progress) { section->SetLocalScale({1, SmoothStep(progress), 1}); });
 }
 
-Sequence GrowSegment(Handle<SceneObject> segment, Vec3 start, float fullLength) {
-    return Animate(RevealSeconds, [=](float progress) {
+Sequence GrowSegment(Handle<SceneObject> segment, Vec3 start, Vec3 end) {
+    const float fullLength = Distance(start, end);
+    const auto grow = [&](float progress) {
         const float length = fullLength * SmoothStep(progress);
         segment->SetLocalPosition(start + Up * (length / 2));
         SetSegmentLength(*segment, length);
-    });
+    };
+    co_await Animate(RevealSeconds, grow);
+    segment->SetLocalPosition((start + end) / 2.0f);
+    SetSegmentLength(*segment, fullLength);
 }
 
 } // namespace
@@ -68,7 +102,7 @@ Sequence RevealBridge(const LaneArtwork& artwork, const LaneParts& parts) {
     parts.bridgeRoot->SetActive(true);
     if (artwork.UsesCommonMasterArtwork()) return FadeInSpan(parts);
     if (artwork.UsesProductionArtwork()) return LowerSection(parts.bridgeRoot);
-    return GrowSegment(parts.bridgeRoot, parts.bridgeStart, Distance(parts.bridgeStart, parts.bridgeEnd));
+    return GrowSegment(parts.bridgeRoot, parts.bridgeStart, parts.bridgeEnd);
 }
 
 Sequence PutToolboxAway(Handle<SceneObject> toolbox) {

@@ -58,6 +58,11 @@ void CreateBrokenBelt(const LaneSite& site) {
         site.lane.Find(name)->SetSiblingIndex(++index);
 }
 
+/// Until the lane's own colours are applied.
+Color StatusLightColor(const LaneSite& site) {
+    return site.configuration.StartsOperational ? RidazorPalette::WarmLight : RidazorPalette::MutedLight;
+}
+
 void AddReceiverMarkers(const LaneSite& site, SceneObject& holder, float y, float spacing, float diameter, int order) {
     RuntimeShapeFactory::AddMarkerDots(CreateAnchor(holder, "Receiver Markers", {0, y}), site.configuration.Color, {},
                                        spacing, diameter, order, Hex("F0F4F2"));
@@ -71,7 +76,7 @@ void CreateProductionReceiver(const LaneSite& site, SceneObject& holder) {
     const ShapeLayer band{159, "Receiver Color Band", Rounded(0.22f), colors.LaneColor(), {0, -0.05f}, {0.92f, 0.105f}};
     colors.RegisterColoredPart(AddLayer(holder, band), 0.06f, 0.64f);
     site.parts.statusLight =
-        AddLayer(holder, {160, "Status Light", Circle(), RidazorPalette::WarmLight, {0.48f, 0.12f}, {0.15f, 0.15f}});
+        AddLayer(holder, {160, "Status Light", Circle(), StatusLightColor(site), {0.48f, 0.12f}, {0.15f, 0.15f}});
     AddReceiverMarkers(site, holder, 0.13f, 0.13f, 0.068f, 160);
 }
 
@@ -93,7 +98,7 @@ void CreateReceiver(const LaneSite& site) {
         {162, "Receiver Intake Roller", Rounded(0.24f), Hex("75838A"), {0, -0.29f}, {0.72f, 0.045f}},
         {162, "Receiver Color Band", Rounded(0.18f), colors.LaneColor(), {0, 0.12f}, {0.92f, 0.12f}},
         {163, "Receiver Top Edge", Rounded(0.18f), {0.7f, 0.79f, 0.83f, 0.42f}, {0, 0.42f}, {1.12f, 0.055f}},
-        {165, "Status Light", Circle(), RidazorPalette::WarmLight, {0.48f, 0.29f}, {0.135f, 0.135f}},
+        {165, "Status Light", Circle(), StatusLightColor(site), {0.48f, 0.29f}, {0.135f, 0.135f}},
     };
     AddLayers(holder, layers);
     colors.RegisterColoredPart(holder.Find("Receiver Color Band")->Get<SpriteRenderer>(), 0.1f, 0.6f);
