@@ -5,8 +5,8 @@
 #include "menus/controls/WindowFade.h"
 
 #include <functional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 namespace ostravel {
 
