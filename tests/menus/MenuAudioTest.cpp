@@ -156,6 +156,23 @@ TEST_F(Weather, ThunderKeepsTheRhythmOfItsIntensity) {
     }
 }
 
+TEST_F(Weather, EveryIntensityOfThunderIsHeardOnlyWhenItRolls) {
+    Chosen::SetRainSoundEnabled(false);
+    Chosen::SetRainEnabled(true);
+    Chosen::SetThunderEnabled(true);
+    for (int intensity = 1; intensity <= 3; ++intensity) {
+        SCOPED_TRACE(intensity);
+        Chosen::SetThunderIntensity(intensity);
+        SetUp(); // thunder already on: no confirmation, only the scheduled rolls
+        RunSeconds(1);
+        EXPECT_EQ(Loudness(0.1f), 0);
+        for (int frame = 0; frame < 900 && !Voice("Distant thunder 1").IsPlaying(); ++frame) RunFrameOf(0.1);
+        ASSERT_TRUE(Voice("Distant thunder 1").IsPlaying());
+        RunSeconds(0.2);
+        EXPECT_GT(Loudness(), 0.002f);
+    }
+}
+
 TEST_F(Weather, RollsOnDemandOverlapUnlessThunderIsRare) {
     for (const auto& [intensity, voices] : {std::pair{1, 1}, {3, 3}}) {
         Chosen::SetThunderIntensity(intensity);

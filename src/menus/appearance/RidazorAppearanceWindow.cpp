@@ -52,7 +52,7 @@ void RidazorAppearanceWindow::BuildCard() {
     AddTab(Page::Weather, "appearance.tab.weather", "rain");
     backgrounds = std::make_unique<ThemeChoices>(*card, [this](RidazorTheme theme) { SelectTheme(theme); });
     weather = std::make_unique<WeatherControls>(*card);
-    card->ActionButton("appearance.done", DoneArea, {.font = 18, .primary = true}, close);
+    card->ActionButton("appearance.done", DoneArea, {.font = 18, .primary = true}, [this] { FinishAppearance(); });
 }
 
 void RidazorAppearanceWindow::AddTab(Page page, std::string_view key, std::string symbol) {
@@ -83,6 +83,11 @@ void RidazorAppearanceWindow::Close() {
     CancelPointer();
     root->SetActive(false);
     if (onClose) onClose();
+}
+
+/// Everything was stored as it was chosen, so done is only a close.
+void RidazorAppearanceWindow::FinishAppearance() {
+    Close();
 }
 
 void RidazorAppearanceWindow::SelectPage(Page page) {

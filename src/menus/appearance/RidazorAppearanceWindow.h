@@ -56,6 +56,7 @@ private:
     void BuildCard();
     void AddTab(Page page, std::string_view key, std::string symbol);
     void UpdatePageVisibility();
+    void FinishAppearance();
 
     Handle<SceneObject> root;
     WindowFade fade;

@@ -28,6 +28,7 @@ PlayButton::PlayButton(SceneObject& menu, std::function<void()> play)
       playFade(playRoot->Object().Add<GroupOpacity>()) {
     pool = PresentationUI::Draw<StartupGlowGraphic>(*playRoot, "Breathing light on floor", {-0.15f, -0.46f},
                                                     {1.15f, 0.18f}, {0.2f, 1, 0.74f, 0.6f});
+    poolRoot = pool->GetRect();
     auto& depth = PresentationUI::Draw<StartupNeonFace>(*playRoot, "Button depth", {0, 0}, {1, 1});
     depth.baseOnly = true;
     depth.GetRect().SetOffset({0, -Depth});
@@ -63,7 +64,7 @@ void PlayButton::Animate(float time, float delta) {
     playRoot->Object().SetLocalScale(buttonScale);
     playRoot->SetOffset({0, Bob * breath + Rise * (shown - 1)});
     pool->SetColor(PoolLight.WithAlpha(Lerp(0.26f, 0.88f, breath)));
-    pool->Object().SetLocalScale(Lerp(Vec3(0.9f, 0.85f, 1), Vec3(1.12f, 1.05f, 1), breath));
+    poolRoot->Object().SetLocalScale(Lerp(Vec3(0.9f, 0.85f, 1), Vec3(1.12f, 1.05f, 1), breath));
     core->SetColor(NeonLight.WithAlpha(Lerp(0.42f, 1, breath)));
 }
 

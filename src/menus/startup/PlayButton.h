@@ -28,7 +28,7 @@ public:
 private:
     void BuildFace(std::function<void()> play);
 
-    Handle<UiRect> playRoot;
+    Handle<UiRect> playRoot, poolRoot; // the glow's rectangle breathes with it
     Handle<GroupOpacity> playFade;
     Handle<Graphic> pool, core;
     Handle<Button> button;

@@ -23,7 +23,8 @@ constexpr int MenuLayer = 5; // the camera sees no other, so a paused hall is ne
 constexpr float EnterFadeSeconds = 0.32f, ContinueFadeSeconds = 0.28f;
 
 Handle<TemporaryMusicBed> musicHandoff;
-std::optional<bool> depthHandoff;
+bool hasSettingsHandoff = false; // the menu's depth-shadow switch waits for the game in depthHandoff
+bool depthHandoff = false;
 
 /// The menu's icons and its Play button are bare triangles, jagged unless multisampled. The game brings its own
 /// pipeline.
@@ -54,7 +55,7 @@ TemporaryMusicBed* RidazorStartup::TakeMusic(SceneObject& parent) {
 }
 
 bool RidazorStartup::TakeDepthPreference() {
-    return std::exchange(depthHandoff, std::nullopt).value_or(SavedDepthPreference());
+    return std::exchange(hasSettingsHandoff, false) ? depthHandoff : SavedDepthPreference();
 }
 
 bool RidazorStartup::SavedDepthPreference() {
@@ -63,7 +64,7 @@ bool RidazorStartup::SavedDepthPreference() {
 
 void RidazorStartup::ResetSession() {
     musicHandoff = nullptr;
-    depthHandoff.reset();
+    hasSettingsHandoff = depthHandoff = false;
 }
 
 RidazorStartup::StartupPhase RidazorStartup::Phase() const {
@@ -248,6 +249,7 @@ Sequence RidazorStartup::EnterGame() {
     if (queueFirstPlayTour) queueFirstPlayTour();
     if (music) music->Object().KeepAcrossScenes();
     musicHandoff = music;
+    hasSettingsHandoff = true;
     depthHandoff = depthEnabled;
     Log::Info("Startup02: loading game with music/settings handoff.");
 

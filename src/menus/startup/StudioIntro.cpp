@@ -64,6 +64,7 @@ void StudioIntro::SetSafeArea(Rect area) {
 
 void StudioIntro::SetSuspended(bool paused) {
     suspended = paused;
+    if (!paused) discardNextIntroDelta = true;
     if (!video) return;
     const bool playing = prepared && !completingIntro;
     if (paused) {
@@ -71,7 +72,6 @@ void StudioIntro::SetSuspended(bool paused) {
         video->Pause();
         return;
     }
-    discardNextIntroDelta = true;
     if (std::exchange(videoWasPlaying, false) && playing) video->Play();
 }
 

@@ -22,30 +22,12 @@ constexpr Rect HighCard{0.06f, 0.47f, 0.88f, 0.4f};
 constexpr Rect LowCard{0.06f, 0.07f, 0.88f, 0.4f};
 constexpr float PointerLeftmost = 0.17f, PointerRightmost = 0.83f;
 
-// In fractions of the card.
-constexpr Rect NextArea{0.52f, 0.065f, 0.4f, 0.15f};
-constexpr Rect CloseArea{0.08f, 0.065f, 0.36f, 0.15f};
-
 /// The upper right corners of the texts, which make room for the picture.
 struct TextCorners {
     Vec2 progress, heading, body;
 };
 constexpr TextCorners FullWidth{{0.88f, 0.94f}, {0.92f, 0.855f}, {0.92f, 0.7f}};
 constexpr TextCorners BesidePicture{{0.64f, 0.94f}, {0.64f, 0.855f}, {0.92f, 0.6f}};
-
-struct CardKeys {
-    std::string_view heading, body;
-};
-
-CardKeys KeysOf(int step, const RidazorTourWindow::HeapState& heap) {
-    if (step == 0) return {"tutorial.ostravel", "tutorial.welcome"};
-    if (step == 1) return {"tutorial.pull_heading", "tutorial.pull"};
-    if (step == DoubleTapStep)
-        return {"tutorial.double_tap", heap.hasRealExample ? "tutorial.real_example" : "tutorial.card_example"};
-    if (heap.isEmpty) return {"tutorial.shift_finished", "tutorial.finished"};
-    if (heap.yellowRepaired) return {"tutorial.yellow_belt", "tutorial.yellow_repaired"};
-    return {"tutorial.yellow_belt", heap.yellowRemaining ? "tutorial.repair_optional" : "tutorial.no_yellow"};
-}
 
 Vec2 FractionOf(const Rect& area, Vec2 point) {
     return (point - area.Min()) / area.Size();
@@ -83,12 +65,12 @@ void RidazorTourWindow::BuildCard() {
 }
 
 void RidazorTourWindow::BuildButtons() {
-    Image& nextFace = PresentationUI::LocalizedButton(*card, "tutorial.next", NextArea.Min(), NextArea.Max(), "Далее");
+    Image& nextFace = PresentationUI::LocalizedButton(*card, "tutorial.next", nextArea.Min(), nextArea.Max(), "Далее");
     nextFace.Object().Add<TerminalButtonFeedback>();
     nextText = PresentationUI::Caption(nextFace);
 
-    Image& closeFace = PresentationUI::LocalizedSecondaryButton(*card, "tutorial.close", CloseArea.Min(),
-                                                                CloseArea.Max(), 34, "Закрыть");
+    Image& closeFace = PresentationUI::LocalizedSecondaryButton(*card, "tutorial.close", closeArea.Min(),
+                                                                closeArea.Max(), 34, "Закрыть");
     closeFace.Object().Add<TerminalFaceGradient>();
     closeFace.Object().Add<TerminalButtonFeedback>();
 }
@@ -111,7 +93,11 @@ void RidazorTourWindow::SetSafeArea(Rect area) {
 }
 
 void RidazorTourWindow::Show(const HeapState& state) {
-    heap = state;
+    empty = state.isEmpty;
+    repaired = state.yellowRepaired;
+    hasYellow = state.yellowRemaining;
+    realExample = state.hasRealExample;
+    example = state.exampleScreen;
     step = 0;
     root->SetActive(true);
     Paint();
@@ -135,18 +121,18 @@ void RidazorTourWindow::Tick() {
 void RidazorTourWindow::PointerDown(Vec2 point, Vec2 size) {
     if (!Visible()) return;
     const Vec2 onCard = FractionOf(cardArea, FractionOf(safeArea, point / size));
-    if (NextArea.Contains(onCard))
+    if (nextArea.Contains(onCard))
         next();
-    else if (CloseArea.Contains(onCard))
+    else if (closeArea.Contains(onCard))
         close();
 }
 
 Vec2 RidazorTourWindow::NextScreenPoint(Vec2 size) const {
-    return size * safeArea.At(cardArea.At(NextArea.Center()));
+    return size * safeArea.At(cardArea.At(nextArea.Center()));
 }
 
 Vec2 RidazorTourWindow::CloseScreenPoint(Vec2 size) const {
-    return size * safeArea.At(cardArea.At(CloseArea.Center()));
+    return size * safeArea.At(cardArea.At(closeArea.Center()));
 }
 
 const std::string& RidazorTourWindow::BodyText() const {
@@ -157,22 +143,32 @@ void RidazorTourWindow::Paint() {
     progress->SetText(RidazorLocalization::Format("tutorial.progress", step + 1));
     LocalizedUiText::Bind(nextText, step == LastStep ? "tutorial.play" : "tutorial.next");
 
-    const bool showsPicture = step == DoubleTapStep && !heap.hasRealExample;
+    const bool showsPicture = step == DoubleTapStep && !realExample;
     illustration->SetActive(showsPicture);
     const TextCorners& corners = showsPicture ? BesidePicture : FullWidth;
     progress->GetRect().SetAnchorMax(corners.progress);
     heading->GetRect().SetAnchorMax(corners.heading);
     body->GetRect().SetAnchorMax(corners.body);
 
-    const CardKeys keys = KeysOf(step, heap);
+    const CardKeys keys = Keys();
     heading->SetText(RidazorLocalization::Text(keys.heading));
     body->SetText(RidazorLocalization::Text(keys.body));
     Layout();
 }
 
+RidazorTourWindow::CardKeys RidazorTourWindow::Keys() const {
+    if (step == 0) return {"tutorial.ostravel", "tutorial.welcome"};
+    if (step == 1) return {"tutorial.pull_heading", "tutorial.pull"};
+    if (step == DoubleTapStep)
+        return {"tutorial.double_tap", realExample ? "tutorial.real_example" : "tutorial.card_example"};
+    if (empty) return {"tutorial.shift_finished", "tutorial.finished"};
+    if (repaired) return {"tutorial.yellow_belt", "tutorial.yellow_repaired"};
+    return {"tutorial.yellow_belt", hasYellow ? "tutorial.repair_optional" : "tutorial.no_yellow"};
+}
+
 void RidazorTourWindow::Layout() {
-    const bool pointsAtBag = step == DoubleTapStep && heap.hasRealExample;
-    const Vec2 bag = FractionOf(safeArea, heap.exampleScreen);
+    const bool pointsAtBag = step == DoubleTapStep && realExample;
+    const Vec2 bag = FractionOf(safeArea, example);
     cardArea = pointsAtBag && bag.y > HighCard.y ? LowCard : HighCard;
     card->SetAnchors(cardArea);
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ostravel {
 
@@ -52,10 +53,16 @@ public:
     const std::string& BodyText() const;
 
 private:
+    struct CardKeys {
+        std::string_view heading, body;
+    };
+
     void BuildCard();
     void BuildButtons();
     void BuildIllustration();
     void Paint();
+    /// The texts of the card shown.
+    CardKeys Keys() const;
     void Layout();
 
     Handle<SceneObject> root, illustration;
@@ -66,7 +73,12 @@ private:
     std::function<void()> next, close;
     Rect safeArea{0, 0, 1, 1};
     Rect cardArea; // in fractions of the safe area
-    HeapState heap;
+    // In fractions of the card.
+    const Rect nextArea{0.52f, 0.065f, 0.4f, 0.15f};
+    const Rect closeArea{0.08f, 0.065f, 0.36f, 0.15f};
+    // The heap as Show was given it; it stays so while the card is open.
+    bool empty = false, repaired = false, hasYellow = false, realExample = false;
+    Vec2 example{}; // in fractions of the screen
     int step = 0;
 };
 
