@@ -164,9 +164,10 @@ TEST_F(PileLayouts, ValidationReportsTheFirstFault) {
         {58401, [](Bags& bags) { bags[5].Position.y = -9; }, ""},
     };
     for (const auto& [seed, spoil, message] : cases) {
-        PileLayout layout = Generator::Generate(seed);
-        spoil(layout.Bags);
-        EXPECT_EQ(FaultOf(layout), message);
+        const PileLayout sound = Generator::Generate(seed);
+        Bags bags = sound.Bags;
+        spoil(bags);
+        EXPECT_EQ(FaultOf({seed, bags, sound.PressureTemplate, sound.TemplateSlots}), message);
     }
     EXPECT_EQ(PileValidation::Validate(nullptr).error, "Layout is null.");
 }

@@ -14,7 +14,7 @@ class SmallPile : public PrototypeTest {
 protected:
     void Lay(std::vector<BagSpawnData> bags, int seed = 1) {
         pile.Clear();
-        pile.Fill({seed, std::move(bags)});
+        pile.Fill({seed, std::move(bags), {}});
     }
 
     void SetUp() override {

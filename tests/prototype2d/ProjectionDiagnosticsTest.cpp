@@ -8,7 +8,7 @@ class PileProjection : public PrototypeTest {
 protected:
     /// With every base cell solid, a bag is a square of its size.
     static PileProjectionDiagnostics Measure(std::vector<BagSpawnData> bags) {
-        const PileLayout layout{.Bags = std::move(bags)};
+        const PileLayout layout(0, std::move(bags), {});
         return GetProjectionDiagnostics(&layout);
     }
     void MakeCellsSolid() { AddPicture(LuggageSpriteLibrary::BaseAtlasResourcePaths[0], {1024, 768}); }

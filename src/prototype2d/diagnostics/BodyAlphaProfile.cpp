@@ -13,13 +13,19 @@ namespace {
 
 std::map<LuggagePresentationOwner, BodyAlphaProfile> BodyAlphaProfiles;
 
+/// A copy of the whole picture, rows from the bottom, that this side can read whether or not a renderer holds it.
+/// Dropped as soon as the outline is taken.
+std::vector<Color32> LoadReadableTexture(const Texture& texture) {
+    return texture.ReadPixels();
+}
+
 BodyAlphaProfile ReadProfile(LuggagePresentationOwner owner) {
     const SpriteRef sprite = LuggageSpriteLibrary::GetSprite(BagColorId::Blue, owner);
     if (!sprite || !sprite->GetTexture())
         throw InvalidOperation(fmt::format("Body-alpha diagnostic cannot load {}.", NameOf(owner)));
 
     const Texture& atlas = *sprite->GetTexture();
-    const std::vector<Color32> pixels = atlas.ReadPixels();
+    const std::vector<Color32> pixels = LoadReadableTexture(atlas);
     const Rect cell = sprite->PixelRect();
     const Vec2i corner(RoundToInt(cell.x), RoundToInt(cell.y));
     BodyAlphaProfile profile{RoundToInt(cell.width), RoundToInt(cell.height), sprite->PixelsPerUnit(),

@@ -37,8 +37,8 @@ float SectorCoverage(int occupied, int usable) {
 }
 
 /// From the first column with enough samples to the last, so that a stray corner does not count.
-float CalculateRobustColumnWidth(const ColumnCounts& counts, int minimumSamples) {
-    const auto isFilled = [&](int count) { return count >= minimumSamples; };
+float CalculateRobustColumnWidth(const ColumnCounts& counts, int minimum) {
+    const auto isFilled = [&](int count) { return count >= minimum; };
     const auto first = std::ranges::find_if(counts, isFilled);
     if (first == counts.end()) return 0;
     return (std::find_if(counts.rbegin(), counts.rend(), isFilled).base() - first) * Step;

@@ -18,13 +18,18 @@ struct VisibleOwnerAccumulator {
 
     int PotentialSamples = 0; // inside its body
     int VisibleSamples = 0;   // of those, where it is on top
-    Vec2 Minimum{std::numeric_limits<float>::max()};
-    Vec2 Maximum{std::numeric_limits<float>::lowest()};
+    // World units: the extent of the points where it is on top.
+    float MinimumX = std::numeric_limits<float>::max();
+    float MaximumX = std::numeric_limits<float>::lowest();
+    float MinimumY = std::numeric_limits<float>::max();
+    float MaximumY = std::numeric_limits<float>::lowest();
 
     void AddVisible(Vec2 point) {
         ++VisibleSamples;
-        Minimum = glm::min(Minimum, point);
-        Maximum = glm::max(Maximum, point);
+        MinimumX = std::min(MinimumX, point.x);
+        MaximumX = std::max(MaximumX, point.x);
+        MinimumY = std::min(MinimumY, point.y);
+        MaximumY = std::max(MaximumY, point.y);
     }
 
     float VisibleFraction() const {
@@ -44,7 +49,7 @@ struct VisibleOwnerAccumulator {
 private:
     bool Shows(float area, Vec2 span) const {
         return VisibleSamples * VisibleMassSampleStep * VisibleMassSampleStep >= area &&
-               Maximum.x - Minimum.x >= span.x && Maximum.y - Minimum.y >= span.y;
+               MaximumX - MinimumX >= span.x && MaximumY - MinimumY >= span.y;
     }
 };
 

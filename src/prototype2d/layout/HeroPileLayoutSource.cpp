@@ -56,13 +56,13 @@ PileLayout LoadExplicitComposition(int seed, std::string_view resourcePath, std:
     if (source.seed != seed) Reject("{} layout seed {} does not match requested seed {}.", label, source.seed, seed);
     if (source.bags.size() != Count) Reject("{} layout must contain exactly {} bags.", label, Count);
 
-    PileLayout layout{.Seed = seed, .PressureTemplate = PilePressureTemplate::CenterPressure};
+    std::vector<BagSpawnData> bags;
     for (int slot = 0; slot < Count; ++slot) {
         const HeroPileBagSource& bag = source.bags[slot];
         if (bag.id != slot) Reject("{} layout bag id {} does not match slot {}.", label, bag.id, slot);
-        layout.Bags.push_back(ToSpawn(bag, label));
+        bags.push_back(ToSpawn(bag, label));
     }
-    return layout;
+    return {seed, std::move(bags), PilePressureTemplate::CenterPressure};
 }
 
 } // namespace ostravel

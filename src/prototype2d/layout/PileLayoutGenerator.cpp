@@ -81,19 +81,20 @@ PileLayout GenerateProductionPile(int seed) {
     const auto colors = BuildBalancedColorSequence(colorRandom, PileLayoutGenerator::DefaultBagCount);
     const PilePressureTemplate variant = PileLayoutGenerator::GetPressureTemplate(seed);
 
-    PileLayout layout{seed, {}, variant, PressureTemplates::Get(variant)};
-    for (const PressureTemplateSlot& slot : layout.TemplateSlots) {
+    const PressureTemplates::Slots& slots = PressureTemplates::Get(variant);
+    std::vector<BagSpawnData> bags;
+    for (const PressureTemplateSlot& slot : slots) {
         BagSpawnData bag = FillSlot(slot, colors[slot.Id], jitter);
-        if (slot.Layer > 0) bag = PileLayoutGenerator::ProjectIntoSupportBand(bag, slot, layout.Bags);
-        layout.Bags.push_back(bag);
+        if (slot.Layer > 0) bag = PileLayoutGenerator::ProjectIntoSupportBand(bag, slot, bags);
+        bags.push_back(bag);
     }
-    return layout;
+    return {seed, std::move(bags), variant, slots};
 }
 
-/// One turn of a spiral that climbs toward the middle.
-BagSpawnData PlaceOnRing(int id, int count, float phase, SubtractiveRandom& random) {
+/// One turn of a spiral that climbs toward the middle. The last bag of `den` + 1 lies at its top.
+BagSpawnData PlaceOnRing(int id, int count, int den, float phase, SubtractiveRandom& random) {
     constexpr float Flattening = 0.58f, CenterY = -4.5f;
-    const float height = Clamp01(static_cast<float>(id) / std::max(1, count - 1));
+    const float height = Clamp01(static_cast<float>(id) / den);
     const float angle = phase + id * Pi * 2 / count;
     const float radius = 3.8f - 2.6f * height;
 
@@ -112,12 +113,14 @@ BagSpawnData PlaceOnRing(int id, int count, float phase, SubtractiveRandom& rand
 
 PileLayout GenerateFallbackPile(int seed, int count) {
     SubtractiveRandom random(seed);
-    PileLayout layout{.Seed = seed, .PressureTemplate = PilePressureTemplate::WideCompressed};
+    const int den = std::max(1, count - 1);
+    const float phase = seed * 0.017f; // radians
+    std::vector<BagSpawnData> bags;
     for (const BagColorId color : BuildBalancedColorSequence(random, count)) {
-        layout.Bags.push_back(PlaceOnRing(std::ssize(layout.Bags), count, seed * 0.017f, random));
-        layout.Bags.back().Color = color;
+        bags.push_back(PlaceOnRing(std::ssize(bags), count, den, phase, random));
+        bags.back().Color = color;
     }
-    return layout;
+    return {seed, std::move(bags), PilePressureTemplate::WideCompressed};
 }
 
 } // namespace
