@@ -58,6 +58,11 @@ TEST_F(PileLayouts, ASeedAlwaysGivesTheSamePile) {
 }
 
 TEST_F(PileLayouts, JitterComesFromASeedThatWraps) {
+    SubtractiveRandom one(1);
+    for (const double sample : {0.24866858415709278, 0.11074397718102856, 0.46701067987224587})
+        EXPECT_DOUBLE_EQ(one.NextDouble(), sample);
+    EXPECT_DOUBLE_EQ(SubtractiveRandom(0).NextDouble(), 0.7262432699679598);
+
     for (const auto& [seed, jitterSeed] : {std::pair(0, 104729), {1, 486292468}, {-1, -486083010}, {5, -1863923872}}) {
         const PileLayout layout = Generator::Generate(seed);
         const PressureTemplateSlot& slot = layout.TemplateSlots[0];

@@ -45,7 +45,7 @@ Sequence PlayerMoves::RouteBag(Handle<BagPiece> bag, Handle<ConveyorLane> lane) 
 
     co_await Ride(bag, lane);
     pile.WriteOff(*bag);
-    --state.activeRouteAnimations;
+    state.activeRouteAnimations = std::max(0, state.activeRouteAnimations - 1);
     cycle.TryStartCompletionSequence();
 }
 
