@@ -37,6 +37,7 @@ public:
     bool IsSupportReleased() const { return hold.feelSupportReleased; }
     std::optional<BagColorId> CurrentDropColor() const { return hold.CurrentDropColor; }
     const HeapTally& Tally() const { return heap.tally; }
+    int BlockedPickCount() const { return heap.tally.blockedPicks; }
     const PilotStage& Stage() const { return stage; }
 
     // The fill of the latest heap.

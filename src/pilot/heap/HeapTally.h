@@ -6,7 +6,7 @@ namespace ostravel {
 
 /// What has happened to the heap's bags. Tests and diagnostics read it; no rule does.
 struct HeapTally {
-    int BlockedPickCount = 0;
+    int blockedPicks = 0; // presses on a bag that could not be taken
     int CatchCount = 0;
     int ReleaseEventCount = 0; // bags that came free under the finger
     int AcceptedDeliveryCount = 0;

@@ -37,7 +37,7 @@ void BasicPlay::PointerDown(Vec2 point) {
     if (!bag) return;
     if (bag->IsRemovable) return Lift(*bag, point);
 
-    ++heap.tally.BlockedPickCount;
+    ++heap.tally.blockedPicks;
     hud.ShowHint("game.hint.suitcase_above");
 }
 
@@ -104,7 +104,7 @@ Sequence BasicPlay::Route(Handle<PilotBag> bag) {
 Sequence BasicPlay::RideAway(Handle<PilotBag> bag) {
     const ConveyorLane& lane = heap.LaneOf(bag->Color);
     const float depth = stage.DepthOf(bag->Position()) - 0.5f;
-    const Quat rotation = bag->LyingRotation();
+    const Quat rotation = Euler(90, 0, 0); // lying flat, whatever the model
 
     co_await MoveBag(bag, stage.PointAtDepth(stage.GetLaneScreenPoint(lane, 0), depth), rotation, DockSeconds,
                      RideScale);

@@ -47,7 +47,7 @@ void FeelDragPlay::Take(PilotBag& bag, Vec2 point) {
 }
 
 void FeelDragPlay::Refuse(PilotBag& bag, Vec2 point) {
-    ++heap.tally.BlockedPickCount;
+    ++heap.tally.blockedPicks;
     if (ShowFeelSupportingLoad(bag, point)) return;
 
     presentation.feel->FeelPresentationBlocked(bag, point);
@@ -117,10 +117,9 @@ void FeelDragPlay::AimAtFinger() {
 
 void FeelDragPlay::UpdateHold() {
     if (!hold.HeldBag || !hold.holdStarted || hold.feelReturning) return;
-    if (!hold.holdExtracted)
-        WalkCorridor(*hold.HeldBag);
-    else if (!hold.feelQueued)
-        mover.FeelMoveSafely(hold.heldTarget);
+    if (!hold.holdExtracted) WalkCorridor(*hold.HeldBag);
+    // Also in the frame in which it has come free.
+    if (hold.holdExtracted && !hold.feelQueued) mover.FeelMoveSafely(hold.heldTarget);
 
     history.RecordFeelFrame(false);
     if (!hold.feelQueued) with.targets.UpdateFeelDropHint();
@@ -143,13 +142,14 @@ void FeelDragPlay::WalkCorridor(PilotBag& bag) {
                                                hold.holdExtracted ? 0 : corridor.pullFraction, speed);
 }
 
-/// Whatever the plan, its first leg takes the bag out from under the others.
+/// The first leg of a pull takes the bag out from under the others; a lift lets them go as it rises.
 void FeelDragPlay::EndLeg() {
-    with.frozen.ReleaseFeelSupport();
+    if (corridor.OnFirstLeg() && hold.heldPlan.State == ExtractionState::DragOnly) with.frozen.ReleaseFeelSupport();
     if (!corridor.EndLeg(hold.heldPlan)) return;
 
     hold.holdExtracted = true;
     AimAtFinger();
+    with.frozen.ReleaseFeelSupport();
     hud.ShowHint("game.hint.release_anywhere");
 }
 

@@ -25,7 +25,7 @@ void LikenessPlay::LikenessPointerDown(Vec2 point) {
 
     cue.ShowLikenessCue(*bag, point);
     if (!bag->IsRemovable) {
-        ++heap.tally.BlockedPickCount;
+        ++heap.tally.blockedPicks;
         return hud.ShowHint("game.hint.free_neighbor");
     }
     Grab(*bag, point);

@@ -52,6 +52,7 @@ Sequence LikenessRoutes::Send(Handle<PilotBag> bag) {
         heap.IsBusy = heap.IsReady = false;
         co_return hud.ShowHint("game.hint.unsettled");
     }
+    availability.RefreshAvailability();
     if (heap.IsStuckOnYellow()) co_await cart.CollectLikenessYellow();
     EndAccept();
 }
@@ -75,7 +76,7 @@ void LikenessRoutes::EndAccept() {
 Sequence LikenessRoutes::LikenessBeltTravel(Handle<PilotBag> bag) {
     const ConveyorLane& lane = heap.LaneOf(bag->Color);
     const float depth = stage.DepthOf(bag->Position()) - 0.2f;
-    const Quat rotation = bag->LyingRotation();
+    const Quat rotation = Euler(bag->IsDuffel ? 0.0f : 90.0f, 0, 0); // lying flat; a duffel lies so unturned
     co_await MoveBag(bag, stage.PointAtDepth(stage.GetLaneScreenPoint(lane, 0), depth), rotation, DockSeconds,
                      RideScale);
 

@@ -2,6 +2,8 @@
 
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+
 namespace ostravel {
 namespace {
 
@@ -40,10 +42,11 @@ std::optional<FeelSupportEdge> FindEdge(const PilotBag& upper, const PilotBag& l
     return std::nullopt;
 }
 
-/// Ascending, since handles sort by age and the bags are spawned in the order of their ids.
+/// Ascending.
 std::vector<int> IdsOf(const std::set<Handle<PilotBag>>& bags) {
     std::vector<int> ids;
     for (const auto& bag : bags) ids.push_back(bag->Id);
+    std::ranges::sort(ids);
     return ids;
 }
 

@@ -15,7 +15,7 @@ TEST_F(BasicPlayTest, CoveredSuitcaseComesOutForwardUnlessAnotherStandsThere) {
     Arrange({{BlueCase, low}, {GreenCase, cover}, {RedCase, front}});
     player.Tap(Bag(BlueCase));
     EXPECT_EQ(Hint(), "game.hint.suitcase_above");
-    EXPECT_EQ(Pilot().Tally().BlockedPickCount, 1);
+    EXPECT_EQ(Pilot().BlockedPickCount(), 1);
 
     player.Tap(Bag(RedCase));
     player.Wait();

@@ -31,7 +31,7 @@ TEST_F(FeelDragPlayTest, BagThatCarriesTwoOthersIsHeldBackUntilTheTopOneHasGone)
     EXPECT_EQ(Supports().GetPressureUpperOwner(Bag(Blue)), &Bag(Red));
     player.Tap(Bag(Blue));
     EXPECT_EQ(Hint(), "game.hint.bag_above");
-    EXPECT_EQ(Pilot().Tally().BlockedPickCount, 1);
+    EXPECT_EQ(Pilot().BlockedPickCount(), 1);
 
     player.Tap(Bag(Red));
     player.Wait();

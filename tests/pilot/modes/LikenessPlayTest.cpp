@@ -119,6 +119,7 @@ TEST_F(LikenessPlayTest, RingIsAmberAndLastsLongerOnABagThatCannotBeTaken) {
     ASSERT_NE(buried, bags.end());
     player.Grab(*buried);
     EXPECT_EQ(Hint(), "game.hint.free_neighbor");
+    EXPECT_EQ(Pilot().BlockedPickCount(), 1);
     RunSeconds(0.37);
     EXPECT_TRUE(Cue().IsEnabled());
     EXPECT_LT(Cue().CurrentMesh().vertices[1].color.b, 128);
