@@ -37,7 +37,6 @@ public:
     bool IsSupportReleased() const { return hold.feelSupportReleased; }
     std::optional<BagColorId> CurrentDropColor() const { return hold.CurrentDropColor; }
     const HeapTally& Tally() const { return heap.tally; }
-    int BlockedPickCount() const { return heap.tally.blockedPicks; }
     const PilotStage& Stage() const { return stage; }
 
     // The fill of the latest heap.
@@ -54,7 +53,7 @@ public:
     bool LastSettleStable() const { return settle.LastSettleStable(); }
     int EscapedBodyCount() const { return settle.EscapedBodyCount(); }
 
-    int BlockedPickCount() const { return heap.tally.BlockedPickCount; }
+    int BlockedPickCount() const { return heap.tally.blockedPicks; }
     int ReleaseEventCount() const { return heap.tally.ReleaseEventCount; }
     int AcceptedDeliveryCount() const { return heap.tally.AcceptedDeliveryCount; }
     BagColorId LastDeliveryColor() const { return heap.tally.LastDeliveryColor; }
