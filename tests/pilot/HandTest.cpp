@@ -124,6 +124,25 @@ TEST_F(HandTest, PullingIntoANeighborPushesItAside) {
     EXPECT_LT(fastest, 1);
 }
 
+TEST_F(HandTest, DraggedBagCreepsUpIntoTheRoomAboveItWithoutPassingThroughWhatIsThere) {
+    StartWith({{Blue, Middle}, {Green, Covering}});
+    Bag(Green).TakeFromPhysics();
+    Bag(Green).Object().SetPosition(Bag(Green).Position() + Up * 0.4f);
+    const float start = HeightOf(Bag(Blue));
+    ASSERT_TRUE(bot.Grab(Bag(Blue)));
+    MoveTo(GetHold().pressScreen + Vec2(0.02f * Width(), 0));
+    float height = HeightOf(Bag(Blue));
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrame();
+        EXPECT_LE(HeightOf(Bag(Blue)) - height, 2.6f * Time::Delta() + 1e-4f) << frame;
+        height = HeightOf(Bag(Blue));
+        const auto overlap = Physics::Penetrate(Bag(Blue).ContactShape->WorldBox(), *Bag(Green).ContactShape);
+        ASSERT_LT(overlap ? overlap->depth : 0, 0.006f) << frame;
+    }
+    EXPECT_FALSE(GetHold().holdExtracted);
+    EXPECT_GT(height - start, 0.3f);
+}
+
 TEST_F(HandTest, FastBagCannotBeGrippedOnceTheHeapHasSettled) {
     StartWith({{Blue, Middle}});
     Bag(Blue).Body->Settings().useGravity = false;
