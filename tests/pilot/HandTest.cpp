@@ -143,6 +143,34 @@ TEST_F(HandTest, DraggedBagCreepsUpIntoTheRoomAboveItWithoutPassingThroughWhatIs
     EXPECT_GT(height - start, 0.3f);
 }
 
+TEST_F(HandTest, CarryPlaneClearsTheHighestRestingBagButNoBagInTheAir) {
+    StartWith({{Blue, Middle}, {Green, Rightward}});
+    const float playfield = Stage().HybridField()->CarryHeight();
+    const auto carryHeight = [this] {
+        Pilot().Available().DirectUpdateCarryHeight();
+        return GetHeap().carryHeight;
+    };
+    EXPECT_EQ(carryHeight(), playfield);
+
+    PilotBag& high = Bag(Green);
+    const Vec3 resting = high.Position();
+    const auto raise = [&](PilotBag& bag) {
+        bag.TakeFromPhysics();
+        bag.Object().SetPosition(bag.Position() + Up * (playfield + 2 - bag.ContactShape->WorldBounds().Max().y));
+    };
+    raise(high);
+    EXPECT_FLOAT_EQ(carryHeight(), playfield + 2 + 0.85f);
+    Pilot().Throws().ThrowBegin(high, Vec3());
+    EXPECT_EQ(carryHeight(), playfield) << "a thrown bag";
+    Pilot().Air().ThrowForget(high);
+    high.Object().SetPosition(resting);
+
+    bot.DropOn(Bag(Blue), BagColorId::Red);
+    ASSERT_TRUE(Pilot().Air().IsReturning(Bag(Blue)));
+    raise(Bag(Blue));
+    EXPECT_EQ(carryHeight(), playfield) << "a bag slung back";
+}
+
 TEST_F(HandTest, FastBagCannotBeGrippedOnceTheHeapHasSettled) {
     StartWith({{Blue, Middle}});
     Bag(Blue).Body->Settings().useGravity = false;
