@@ -63,6 +63,10 @@ TEST_F(BeltsTest, BagsQueueAndTheReceiverTakesOneAtATime) {
         (belts.HybridTravellerHalfLength(Bag(Blue)) + belts.HybridTravellerHalfLength(Bag(OtherBlue))) / 0.76f;
     EXPECT_NEAR(Distance(ScreenPoint(Bag(Blue)), ScreenPoint(Bag(OtherBlue))) / Length(lane), halves + 0.035f, 0.002f);
 
+    bot.DoubleTap(Bag(Green));
+    ASSERT_TRUE(RunUntil([&] { return !Bag(Green).IsActive(); }, 3)) << "another lane's receiver is free";
+    EXPECT_TRUE(Bag(Blue).IsActive());
+
     belts.FreeReceiver(BagColorId::Blue);
     ASSERT_TRUE(RunUntil([&] { return !Bag(Blue).IsActive(); }, 1));
     RunSeconds(0.5);

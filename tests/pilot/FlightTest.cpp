@@ -49,6 +49,36 @@ TEST_F(FlightTest, OnlyAQuickFreshFlickIsAThrow) {
     }
 }
 
+TEST_F(FlightTest, FlickIsAThrowEvenOverItsOwnLane) {
+    StartWith({{Blue, Leftward}, {Green, Rightward}});
+    ASSERT_TRUE(bot.Lift(Bag(Blue)));
+    bot.CarryTo(LanePoint(BagColorId::Blue, 0.15f));
+    RunSeconds(0.15);
+    bot.CarryTo(LanePoint(BagColorId::Blue, 0.35f), 0.1);
+    Release();
+    EXPECT_EQ(Stats().PlayerThrowCount, 1);
+    EXPECT_FALSE(Pilot().IsBusy()) << "no delivery carries it";
+    EXPECT_FALSE(Bag(Blue).Body->IsKinematic());
+    RunUntilQuiet();
+    EXPECT_EQ(Stats().ThrowAcceptedCount, 1);
+    EXPECT_TRUE(Bag(Blue).Removed);
+}
+
+TEST_F(FlightTest, FingerFlickingABagAtItsLaneSeesItCaughtOutOfTheAir) {
+    StartWith({{Blue, Leftward}, {Green, Rightward}, {Red, Middle}});
+    for (const int id : {Blue, Green, Red}) {
+        SCOPED_TRACE(id);
+        const int caught = Stats().ThrowCrossingAcceptedCount;
+        ASSERT_TRUE(bot.FlickAt(Bag(id), Bag(id).Color));
+        RunUntilQuiet();
+        EXPECT_TRUE(Bag(id).Removed);
+        EXPECT_EQ(Stats().ThrowCrossingAcceptedCount, caught + 1);
+    }
+    EXPECT_EQ(Stats().PlayerThrowCount, 3);
+    EXPECT_EQ(Pilot().RemainingCount(), 0);
+    EXPECT_EQ(spy->sorted, 3);
+}
+
 TEST_F(FlightTest, ThrowThatLandsOnABeltIsAcceptedOnlyByItsOwnWorkingLane) {
     StartWith({{Blue, Leftward}, {Yellow, Middle}, {Green, Rightward}});
     const Vec3 above(0, 1.2f, 0), lob(0, 0, 0.5f);
@@ -144,6 +174,42 @@ TEST_F(FlightTest, BagDroppedOnAnotherLaneIsSlungBackAndCanBeCaughtOnlyInFlight)
     EXPECT_TRUE(LiesInHeap(Bag(Blue)));
     EXPECT_TRUE(Lane(BagColorId::Red).BeltSurfaceRenderer()->IsEnabled());
     EXPECT_EQ(Pilot().RemainingCount(), 2);
+}
+
+TEST_F(FlightTest, BagLetGoOverAWrongOrBrokenLaneOrOffThePlatformIsPulledBackAndSlungHome) {
+    struct Case {
+        const char* where;
+        int id;
+        std::optional<BagColorId> lane; // under the bag; none for a place in front of the platform
+        float pull;                     // world units, down the screen
+        int rejections;
+    };
+    const Case cases[] = {
+        {"another working lane", Blue, BagColorId::Green, 0.24f, 0},
+        {"its own broken lane", Yellow, BagColorId::Yellow, 0.24f, 1},
+        {"in front of the platform", Blue, std::nullopt, 0.9f, 0},
+    };
+    for (const auto& [where, id, lane, pull, rejections] : cases) {
+        SCOPED_TRACE(where);
+        StartWith({{Blue, Leftward}, {Yellow, Rightward}});
+        spy->rejections = 0;
+        ASSERT_TRUE(bot.Lift(Bag(id)));
+        bot.CarryTo(lane ? LanePoint(*lane) : At(0.5f, 0.1f));
+        bot.LetGo();
+        const Vec3 start = Bag(id).Position();
+        ASSERT_TRUE(Pilot().Air().IsReturning(Bag(id)));
+        for (const BagColorId color : AllBagColors)
+            EXPECT_EQ(Lane(color).BeltSurfaceRenderer()->IsEnabled(), color != lane) << "only that belt stretches";
+        EXPECT_EQ(spy->rejections, rejections);
+
+        const auto& jobs = Pilot().Air().DirectReturns();
+        ASSERT_TRUE(RunUntil([&] { return jobs.contains(Bag(id)) && jobs.at(Bag(id)).Catchable; }, 0.3));
+        EXPECT_NEAR(Dot(start - Bag(id).Position(), Stage().ViewUp()), pull, 0.001f);
+        RunUntilQuiet();
+        EXPECT_TRUE(LiesInHeap(Bag(id)));
+        EXPECT_EQ(Pilot().RemainingCount(), 2);
+        for (const BagColorId color : AllBagColors) EXPECT_TRUE(Lane(color).BeltSurfaceRenderer()->IsEnabled());
+    }
 }
 
 TEST_F(FlightTest, BagsThatFallOffAreFetchedBackToSeparatePlaces) {

@@ -6,7 +6,20 @@
 namespace ostravel {
 namespace {
 
-using HandTest = PilotTest;
+class HandTest : public PilotTest {
+protected:
+    /// A bag of a working lane that is still falling in as the heap fills, and that a finger could grip.
+    PilotBag* FallingIntoView() {
+        PilotBag* falling = nullptr;
+        const auto comesIntoView = [&] {
+            for (PilotBag& bag : GetHeap().Remaining())
+                if (bag.IsActive() && bag.Color != BagColorId::Yellow && HeightOf(bag) < 7 && bot.GripPoint(bag))
+                    falling = &bag;
+            return falling != nullptr;
+        };
+        return RunUntil(comesIntoView, 5) ? falling : nullptr;
+    }
+};
 
 TEST_F(HandTest, OnlyTwoQuickNearTapsOnOneBagSendIt) {
     struct Case {
@@ -63,6 +76,8 @@ TEST_F(HandTest, FreeBagJumpsToTheCarryPlaneAndEntersItsLaneWhereItIsDropped) {
     EXPECT_NEAR(HeightOf(Bag(Blue)), 3.25f, 0.001f);
     EXPECT_LT(Distance(ScreenPoint(Bag(Blue)), before + Vec2(0.02f * Width(), 0)), 0.5f);
     EXPECT_EQ(spy->pulses, 1);
+    EXPECT_EQ(Pilot().Tally().ReleaseEventCount, 1);
+    EXPECT_EQ(spy->told, "game.hint.transfer_matching");
 
     bot.CarryTo(LanePoint(BagColorId::Green));
     EXPECT_EQ(GetHold().CurrentDropColor, BagColorId::Green);
@@ -109,6 +124,53 @@ TEST_F(HandTest, PullingIntoANeighborPushesItAside) {
     EXPECT_LT(fastest, 1);
 }
 
+TEST_F(HandTest, DraggedBagCreepsUpIntoTheRoomAboveItWithoutPassingThroughWhatIsThere) {
+    StartWith({{Blue, Middle}, {Green, Covering}});
+    Bag(Green).TakeFromPhysics();
+    Bag(Green).Object().SetPosition(Bag(Green).Position() + Up * 0.4f);
+    const float start = HeightOf(Bag(Blue));
+    ASSERT_TRUE(bot.Grab(Bag(Blue)));
+    MoveTo(GetHold().pressScreen + Vec2(0.02f * Width(), 0));
+    float height = HeightOf(Bag(Blue));
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrame();
+        EXPECT_LE(HeightOf(Bag(Blue)) - height, 2.6f * Time::Delta() + 1e-4f) << frame;
+        height = HeightOf(Bag(Blue));
+        const auto overlap = Physics::Penetrate(Bag(Blue).ContactShape->WorldBox(), *Bag(Green).ContactShape);
+        ASSERT_LT(overlap ? overlap->depth : 0, 0.006f) << frame;
+    }
+    EXPECT_FALSE(GetHold().holdExtracted);
+    EXPECT_GT(height - start, 0.3f);
+}
+
+TEST_F(HandTest, CarryPlaneClearsTheHighestRestingBagButNoBagInTheAir) {
+    StartWith({{Blue, Middle}, {Green, Rightward}});
+    const float playfield = Stage().HybridField()->CarryHeight();
+    const auto carryHeight = [this] {
+        Pilot().Available().DirectUpdateCarryHeight();
+        return GetHeap().carryHeight;
+    };
+    EXPECT_EQ(carryHeight(), playfield);
+
+    PilotBag& high = Bag(Green);
+    const Vec3 resting = high.Position();
+    const auto raise = [&](PilotBag& bag) {
+        bag.TakeFromPhysics();
+        bag.Object().SetPosition(bag.Position() + Up * (playfield + 2 - bag.ContactShape->WorldBounds().Max().y));
+    };
+    raise(high);
+    EXPECT_FLOAT_EQ(carryHeight(), playfield + 2 + 0.85f);
+    Pilot().Throws().ThrowBegin(high, Vec3());
+    EXPECT_EQ(carryHeight(), playfield) << "a thrown bag";
+    Pilot().Air().ThrowForget(high);
+    high.Object().SetPosition(resting);
+
+    bot.DropOn(Bag(Blue), BagColorId::Red);
+    ASSERT_TRUE(Pilot().Air().IsReturning(Bag(Blue)));
+    raise(Bag(Blue));
+    EXPECT_EQ(carryHeight(), playfield) << "a bag slung back";
+}
+
 TEST_F(HandTest, FastBagCannotBeGrippedOnceTheHeapHasSettled) {
     StartWith({{Blue, Middle}});
     Bag(Blue).Body->Settings().useGravity = false;
@@ -121,14 +183,8 @@ TEST_F(HandTest, FastBagCannotBeGrippedOnceTheHeapHasSettled) {
 
 TEST_F(HandTest, BagCaughtInItsFallWaitsUnderTheFingerAndCanBeDelivered) {
     Start();
-    PilotBag* falling = nullptr;
-    const auto comesIntoView = [&] {
-        for (PilotBag& bag : GetHeap().Remaining())
-            if (bag.IsActive() && bag.Color != BagColorId::Yellow && HeightOf(bag) < 7 && bot.GripPoint(bag))
-                falling = &bag;
-        return falling != nullptr;
-    };
-    ASSERT_TRUE(RunUntil(comesIntoView, 5));
+    PilotBag* falling = FallingIntoView();
+    ASSERT_TRUE(falling);
     ASSERT_TRUE(bot.Grab(*falling));
     EXPECT_EQ(Pilot().Tally().CatchCount, 1);
     const Vec3 caught = falling->Position();
@@ -140,6 +196,26 @@ TEST_F(HandTest, BagCaughtInItsFallWaitsUnderTheFingerAndCanBeDelivered) {
     bot.LetGo();
     RunUntilQuiet();
     EXPECT_EQ(Pilot().RemainingCount(), 47);
+}
+
+TEST_F(HandTest, BagCaughtInItsFallAndLetGoUnmovedFallsOnWhereItIs) {
+    Start();
+    PilotBag* falling = FallingIntoView();
+    ASSERT_TRUE(falling);
+    ASSERT_TRUE(bot.Grab(*falling));
+    ASSERT_TRUE(GetHold().holdExtracted);
+    const Vec3 caught = falling->Position();
+    RunSeconds(0.3);
+    Release();
+    EXPECT_FALSE(Pilot().HeldBag());
+    EXPECT_FALSE(falling->Body->IsKinematic());
+    EXPECT_FALSE(Pilot().Air().IsFlying(*falling) || Pilot().Air().IsLanding(*falling))
+        << "neither thrown nor sent back";
+    EXPECT_FALSE(falling->Removed);
+    EXPECT_LT(Distance(falling->Position(), caught), 0.05f);
+    RunUntilReady();
+    EXPECT_EQ(Pilot().RemainingCount(), 48);
+    EXPECT_TRUE(LiesInHeap(*falling));
 }
 
 TEST_F(HandTest, PressJustBesideABagFindsOnlyARemovableOne) {

@@ -110,6 +110,18 @@ TEST_F(HeapCycleTest, NewHeapAtAnyMomentLeavesNothingBehind) {
     const std::pair<const char*, std::function<void()>> moments[] = {
         {"mid-fill", [&] { RunSeconds(2); }},
         {"twice in a frame", [&] { Pilot().ResetPile(); }},
+        {"mid-catch in the fill",
+         [&] {
+             PilotBag* falling = nullptr;
+             const auto inReach = [&] {
+                 for (PilotBag& bag : GetHeap().Remaining())
+                     if (bag.IsActive() && HeightOf(bag) < 7 && bot.GripPoint(bag)) falling = &bag;
+                 return falling != nullptr;
+             };
+             ASSERT_TRUE(RunUntil(inReach, 5));
+             EXPECT_TRUE(bot.Grab(*falling));
+             EXPECT_TRUE(Pilot().IsFilling());
+         }},
         {"mid-hold", [&] { bot.Lift(freeBag()); }},
         {"mid-carry",
          [&] {
@@ -126,6 +138,15 @@ TEST_F(HeapCycleTest, NewHeapAtAnyMomentLeavesNothingBehind) {
              bot.DropOn(freeBag(), BagColorId::Yellow);
              RunSeconds(0.4);
              EXPECT_EQ(Pilot().Air().ReturningCount(), 1);
+         }},
+        {"queued on a belt",
+         [&] {
+             Arrange({{Blue, Leftward}, {OtherBlue, Rightward}, {Green, Middle}});
+             bot.DoubleTap(Bag(Blue));
+             RunSeconds(0.3);
+             bot.DoubleTap(Bag(OtherBlue));
+             RunSeconds(0.6);
+             EXPECT_EQ(Pilot().Belts().TravellingCount(), 2);
          }},
         {"mid-swallow",
          [&] {

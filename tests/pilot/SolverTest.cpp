@@ -70,6 +70,14 @@ TEST_F(SolverTest, ContactMayBeLeftOrGrazedButNotEntered) {
 
 TEST_F(SolverTest, PlanIsALiftThenASlideThatFollowsTheFingerThenNothing) {
     EXPECT_THAT(Evaluate().Points, ElementsAre(origin, origin + Up * 3.0f));
+    // The top of the screen belongs to the header: a lift that ends there is no way out.
+    const Camera& camera = Stage().PilotCamera();
+    float underHeader = origin.y + 3;
+    while (camera.WorldToViewport(Vec3(origin.x, underHeader, origin.z)).y <= 0.94f) underHeader += 0.01f;
+    EXPECT_EQ(Solver::Evaluate(*bag, camera, underHeader - 0.02f, {}, 0.018f).State, ExtractionState::Tap);
+    const ExtractionPlan nearer = Solver::Evaluate(*bag, camera, underHeader, {}, 0.018f);
+    ASSERT_EQ(nearer.State, ExtractionState::DragOnly) << "a slide toward the camera lowers the lift on the screen";
+    EXPECT_LE(camera.WorldToViewport(nearer.Points.at(2)).y, 0.94f);
 
     Wall({0, 0.7f, 0.2f}, {0.5f, 0.2f, 0.5f});
     const ExtractionPlan plain = Evaluate();

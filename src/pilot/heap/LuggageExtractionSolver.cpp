@@ -70,6 +70,14 @@ std::span<BoxCollider* const> SweptShapes(const PilotBag& bag) {
     return {&bag.ContactShape, bag.ContactShape ? 1U : 0U};
 }
 
+/// Around the main box and the query boxes that are switched on.
+Bounds QueryBounds(const PilotBag& bag) {
+    Bounds bounds = bag.ContactShape->WorldBounds();
+    for (const BoxCollider* shape : bag.QueryShapes)
+        if (shape->IsEnabled()) bounds.Enclose(shape->WorldBounds());
+    return bounds;
+}
+
 bool HasPatch(const PilotBag& bag, const Camera& camera, Vec2 point, float radiusFraction) {
     if (Solver::CameraPick(camera, point) != &bag) return false;
     const float radius = camera.PixelSize().x * radiusFraction;
@@ -125,7 +133,7 @@ Rect LuggageExtractionSolver::ScreenRectOf(const Bounds& bounds, const Camera& c
 std::optional<Vec2> LuggageExtractionSolver::TryGetComfortablePickPoint(const PilotBag& bag, const Camera& camera,
                                                                         float radiusFraction) {
     if (bag.Removed || !bag.ContactShape || !bag.ContactShape->IsEnabled()) return std::nullopt;
-    const Bounds bounds = bag.DirectContactBounds();
+    const Bounds bounds = QueryBounds(bag);
     if (const Vec2 middle = camera.WorldToScreen(bounds.center); HasPatch(bag, camera, middle, radiusFraction))
         return middle;
 
