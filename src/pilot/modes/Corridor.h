@@ -15,8 +15,10 @@ struct Corridor {
     /// The finger is taking the bag back over ground that it has covered. That way needs no sweep, and would fail one:
     /// bags at rest lie a hair deep in each other, so the bag could never get back into its place.
     bool IsRetracing(const ExtractionPlan& plan, Vec3 position) const {
+        // Past the last leg there is no target to ask for.
+        if (!OnFirstLeg()) return false;
         const Vec3 back = Target(plan) - position;
-        return OnFirstLeg() && Dot(Normalized(back), Normalized(plan.Points[0] - plan.Points[1])) > 0.9999f;
+        return Dot(Normalized(back), Normalized(plan.Points[0] - plan.Points[1])) > 0.9999f;
     }
     /// True when that was the last leg.
     bool EndLeg(const ExtractionPlan& plan) { return ++corridorSegment == std::ssize(plan.Points); }
