@@ -25,6 +25,12 @@ PilotBag* Bot::Find(ExtractionState state, std::optional<BagColorId> color) {
     return best;
 }
 
+PilotBag* Bot::FindYellowCover() {
+    // When every yellow bag must be pulled, the bags beneath stay buried until one of them is.
+    PilotBag* cover = Find(ExtractionState::Tap, BagColorId::Yellow);
+    return cover ? cover : Find(ExtractionState::DragOnly, BagColorId::Yellow);
+}
+
 bool Bot::DoubleTap(PilotBag& bag) {
     const auto point = GripPoint(bag);
     if (!point) return false;
@@ -95,6 +101,8 @@ void Bot::Play() {
     if (game.Pilot().IsBusy() || !game.Pilot().IsReady()) return game.RunFrames(3);
     PilotBag* free = Find(ExtractionState::Tap);
     PilotBag* pinned = Find(ExtractionState::DragOnly);
+    // A bag that will not come out after a few pulls may be held by yellow bags that only moving them frees.
+    if (pinned && !free && attempts[pinned] >= 3 && FindYellowCover() && random.Next(2) == 0) pinned = nullptr;
     if (pinned && (!free || random.Next(6) == 0)) {
         ++tried.pulls;
         ++attempts[pinned];
@@ -102,8 +110,7 @@ void Bot::Play() {
     } else if (free) {
         ++attempts[free];
         PlayFreeBag(*free);
-    } else if (PilotBag* cover = Find(ExtractionState::Tap, BagColorId::Yellow);
-               cover && !game.GetHeap().IsStuckOnYellow()) {
+    } else if (PilotBag* cover = FindYellowCover(); cover && !game.GetHeap().IsStuckOnYellow()) {
         // Only yellow bags can be reached, and their lane is broken: off it they are slung somewhere else.
         ++tried.wrongDrops;
         ++attempts[cover];

@@ -52,6 +52,8 @@ public:
 
 private:
     void PlayFreeBag(PilotBag& bag);
+    /// A yellow bag to move off the heap while its lane is broken: a free one first, else one that must be pulled.
+    PilotBag* FindYellowCover();
 
     GameDriver& game;
     SubtractiveRandom random;
