@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,13 +77,21 @@ private:
     std::string text;
 };
 
+/// As many cases at once as the processors this soak may use, so that `taskset` can leave room for others.
+std::size_t Parallelism() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(CPU_COUNT(&allowed), 1);
+    return std::max(std::thread::hardware_concurrency(), 1U);
+}
+
 /// Each case gets a process of its own, so that a crash names its seed too.
 bool Run(const Trial& trial, int firstSeed, int cases) {
     std::map<pid_t, int> running;
     std::vector<int> failed;
     Figures figures(trial);
+    const std::size_t parallelism = Parallelism();
     for (int seed = firstSeed; seed < firstSeed + cases || !running.empty();) {
-        if (seed < firstSeed + cases && running.size() < std::thread::hardware_concurrency()) {
+        if (seed < firstSeed + cases && running.size() < parallelism) {
             std::fflush(stdout);
             const pid_t child = fork();
             if (child == 0) RunCase(trial, seed);
