@@ -12,7 +12,7 @@ constexpr float VictoryDelay = 0.35f;
 constexpr float FallenDepth = 0.65f; // below the platform
 
 MaterialRef HaloOf(const Material& contour) {
-    const MaterialRef halo = contour.Copy();
+    MaterialRef halo = contour.Copy();
     halo->Set("_Width", 10.0f);
     halo->Set("_Opacity", 0.3f);
     halo->Set("_GlowPulse", 1.0f);

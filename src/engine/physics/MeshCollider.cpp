@@ -26,6 +26,7 @@ Bounds MeshCollider::WorldBounds() const {
 std::vector<ConvexSolid> MeshCollider::Solids(const ShapePlacement& placement) const {
     if (points.empty()) return {};
     std::vector<Vec3> placed;
+    placed.reserve(points.size());
     for (const Vec3& point : points) placed.push_back(placement.Apply(point));
     if (form == Form::ConvexHull) return {ConvexSolid(ConvexHull(placed))};
 

@@ -16,7 +16,6 @@ namespace {
 using CoverageFunction = RuntimeShapeFactory::CoverageFunction;
 
 constexpr int TextureSize = RuntimeShapeFactory::TextureSize;
-constexpr int PlatformTextureSize = RuntimeShapeFactory::PlatformTextureSize;
 
 std::map<std::string, SpriteRef> cache;
 

@@ -4,7 +4,10 @@ namespace ostravel {
 
 void StartupTitleTreatment::Modify(UiMesh& mesh, const Rect& rect) const {
     constexpr int VerticesPerCharacter = 6;
-    for (int i = 0; i < mesh.VertexCount(); ++i) mesh.vertices[i].position.x += tracking * (i / VerticesPerCharacter);
+    for (int i = 0; i < mesh.VertexCount(); ++i) {
+        const int character = i / VerticesPerCharacter; // whole: a character moves as one
+        mesh.vertices[i].position.x += tracking * static_cast<float>(character);
+    }
 
     const Rect extent = mesh.Extent();
     for (UiVertex& vertex : mesh.vertices) {

@@ -61,7 +61,7 @@ MeshRef PlatformOutline::CreateBowlMesh(float floorHeight) const {
     }
     for (const Vec2& rim : outline) vertices.push_back({.position = {rim.x, floorHeight + RimHeight, rim.y}});
 
-    const MeshRef mesh =
+    MeshRef mesh =
         Mesh::Create("V9 footprint floor and low rim contacts", std::move(vertices), BowlTriangles(outline.size()));
     mesh->RecalculateNormals();
     return mesh;

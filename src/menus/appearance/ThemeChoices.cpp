@@ -7,6 +7,8 @@
 #include "menus/appearance/RidazorAppearanceGlyph.h"
 #include "menus/controls/WindowParts.h"
 
+#include <cstdlib>
+
 namespace ostravel {
 namespace {
 
@@ -26,7 +28,8 @@ constexpr Rect PictureBand{0, 0.36f, 1, 0.28f}; // across the middle of the tall
 constexpr Color RimColor{0.29f, 0.42f, 0.49f, 1};
 
 CardArea TileArea(int theme) {
-    const float column = theme % 2, row = theme / 2;
+    const std::div_t place = std::div(theme, 2); // two to a row
+    const float column = place.rem, row = place.quot;
     return [=](Vec2 card) { return Rect{16 + (card.x / 2 - 11) * column, 122 + 134 * row, (card.x - 42) / 2, 122}; };
 }
 

@@ -36,7 +36,7 @@ MeshRenderer& BuildDepthQuad(SceneObject& parent) {
 }
 
 MaterialRef Receiving(const Material& own, BagColorId color) {
-    const MaterialRef material = Material::Create(Shader::Load("Prototype3D/Rendering/HybridReceivingBag"), own.Name());
+    MaterialRef material = Material::Create(Shader::Load("Prototype3D/Rendering/HybridReceivingBag"), own.Name());
     material->CopyValuesFrom(own);
     material->Set("_LaneBit", LaneBit(color));
     material->SetRenderQueue(2000);
@@ -44,7 +44,7 @@ MaterialRef Receiving(const Material& own, BagColorId color) {
 }
 
 MaterialRef DrawnLate(const Material& own) {
-    const MaterialRef material = own.Copy();
+    MaterialRef material = own.Copy();
     material->SetRenderQueue(3102);
     return material;
 }

@@ -62,9 +62,10 @@ void ShuffleSlots(std::vector<Vec3>& slots, int start, int count, SubtractiveRan
 
 Vec3 PileFill::FillReleasePosition(int index) {
     for (const SlotGroup& group : SlotGroups) {
+        const std::div_t place = std::div(index, group.columns);
         if (index < group.count)
-            return {(index % group.columns - (group.columns - 1) / 2.0f) * group.columnSpacing, ReleaseHeight,
-                    index / group.columns * group.rowSpacing + group.firstRow};
+            return {(place.rem - (group.columns - 1) / 2.0f) * group.columnSpacing, ReleaseHeight,
+                    place.quot * group.rowSpacing + group.firstRow};
         index -= group.count;
     }
     return OverTheMiddle;
@@ -108,6 +109,7 @@ Sequence PileFill::FillChaoticBodies() {
     std::vector order = heap.bags;
     ShuffleFill(order, random);
     std::vector<Vec3> slots;
+    slots.reserve(SlotCount);
     for (int index = 0; index < SlotCount; ++index) slots.push_back(FillReleasePosition(index));
     ShuffleSlots(slots, 0, SlotCount, random);
 

@@ -45,6 +45,7 @@ std::optional<FeelSupportEdge> FindEdge(const PilotBag& upper, const PilotBag& l
 /// Ascending.
 std::vector<int> IdsOf(const std::set<Handle<PilotBag>>& bags) {
     std::vector<int> ids;
+    ids.reserve(bags.size());
     for (const auto& bag : bags) ids.push_back(bag->Id);
     std::ranges::sort(ids);
     return ids;

@@ -89,6 +89,7 @@ void PilotStage::BuildLikenessContacts(const Heap& heap) {
 
 void PilotStage::BuildHybridContacts(const Heap& heap) {
     std::vector<ConveyorLane*> lanes;
+    lanes.reserve(heap.lanes.size());
     for (const auto& [color, lane] : heap.lanes) lanes.push_back(lane);
     hybridField = root->CreateChild("V9 hybrid contact calibration").Add<HybridPlayfield>();
     hybridField->Initialize(*camera, pileCenter, contactMaterial, *frameRoot, lanes);

@@ -8,6 +8,7 @@ namespace ostravel {
 namespace {
 
 constexpr int ReflectionSide = 64;
+constexpr float HalfReflectionSide = ReflectionSide / 2.0f;
 
 Light& AddLight(SceneObject& parent, std::string label, Color color, float intensity, Quat rotation, bool shadow) {
     SceneObject& object = parent.CreateChild(std::move(label));
@@ -110,8 +111,8 @@ CubeMapRef StageLighting::CreateStudioReflection() {
     CubeMap::Faces faces;
     for (int row = 0; row < ReflectionSide; ++row) {
         for (int column = 0; column < ReflectionSide; ++column) {
-            const float u = (row + 0.5f) / (ReflectionSide / 2) - 1;
-            const float v = (column + 0.5f) / (ReflectionSide / 2) - 1;
+            const float u = (row + 0.5f) / HalfReflectionSide - 1;
+            const float v = (column + 0.5f) / HalfReflectionSide - 1;
             const Vec3 directions[] = {{1, -u, -v}, {-1, -u, v}, {v, 1, u}, {v, -1, -u}, {v, -u, 1}, {-v, -u, -1}};
             for (std::size_t face = 0; face < faces.size(); ++face)
                 faces[face].push_back(StudioLight(Normalized(directions[face])));

@@ -34,7 +34,7 @@ MeshRef Wedge(float from, float to) {
     std::vector<Vertex> vertices;
     for (const Vec3& corner : top) vertices.push_back({corner});
     for (const Vec3& corner : top) vertices.push_back({{corner.x, -0.2f, corner.z}});
-    const MeshRef mesh = Mesh::Create(
+    MeshRef mesh = Mesh::Create(
         "Visible-edge support wedge", std::move(vertices),
         {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5});
     mesh->RecalculateNormals();

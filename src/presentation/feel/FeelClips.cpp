@@ -78,7 +78,7 @@ std::vector<float> Synthesise(const Recipe& recipe) {
 
 AudioClipRef CreateFeelClip(const Recipe& recipe) {
     const std::string name(recipe.name);
-    const AudioClipRef clip = AudioClip::Create("P9 " + name + " v1", Synthesise(recipe), 1, SampleRate);
+    AudioClipRef clip = AudioClip::Create("P9 " + name + " v1", Synthesise(recipe), 1, SampleRate);
     if (!clip->LoadData()) throw InvalidOperation("Could not initialize tactile audio " + name);
     return clip;
 }

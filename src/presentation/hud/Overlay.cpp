@@ -10,7 +10,7 @@ namespace ostravel {
 
 MaterialRef Overlay::FrontMaterial(ShaderRef shader, std::string name) {
     constexpr int FrontQueue = 4000;
-    const MaterialRef material = Material::Create(std::move(shader), std::move(name));
+    MaterialRef material = Material::Create(std::move(shader), std::move(name));
     material->SetRenderQueue(FrontQueue);
     return material;
 }

@@ -142,7 +142,7 @@ void BaggageCelebration::Dress(Dancer& dancer, int index) {
 
 void BaggageCelebration::AddEchoes(Dancer& dancer, const Model& model, BagColorId color) {
     const Color tint = Lerp(material("Shell", color)->GetColor("_BaseColor"), Color{0.4f, 0.6f, 0.9f, 1}, 0.4f);
-    const MaterialRef faint = Material::Create(Shader::Load("Presentation01/CelebrationEcho"));
+    MaterialRef faint = Material::Create(Shader::Load("Presentation01/CelebrationEcho"));
     faint->Set("_Color", tint.WithAlpha(tint.a * 0.085f));
     for (int count = 0; count < EchoCount; ++count) {
         SceneObject& echo = Instantiate(model, *stage, dancer.Size, [&](const MaterialRef&) { return faint; });

@@ -17,7 +17,7 @@ void AddDistinct(std::vector<Vec3>& directions, Vec3 direction) {
 }
 
 Vec3 FaceNormal(const HullEdge& first, const std::vector<Vec3>& corners) {
-    const Vec3 origin = corners[first.getSourceVertex()];
+    const Vec3& origin = corners[first.getSourceVertex()];
     Vec3 area;
     for (const HullEdge* edge = first.getNextEdgeOfFace(); edge != &first; edge = edge->getNextEdgeOfFace())
         area += Cross(corners[edge->getSourceVertex()] - origin, corners[edge->getTargetVertex()] - origin);

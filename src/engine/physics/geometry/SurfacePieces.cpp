@@ -32,7 +32,7 @@ bool TryAbsorb(Facet& facet, std::span<const Vec3> triangle) {
         const Vec3 from = corners[edge];
         const Vec3 to = corners[(edge + 1) % corners.size()];
         for (std::size_t i = 0; i < 3; ++i) {
-            const Vec3 apex = triangle[(i + 2) % 3];
+            const Vec3& apex = triangle[(i + 2) % 3];
             if (!Coincide(triangle[i], to) || !Coincide(triangle[(i + 1) % 3], from)) continue;
             if (!CanBulge(facet, edge, apex)) return false;
             corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(edge + 1), apex);
@@ -66,6 +66,7 @@ std::vector<ConvexHull> SurfacePieces(std::span<const Vec3> triangles, float thi
     constexpr float LeastAgreement = 0.3f; // cosine; a steeper facet would get too thin a piece
     const Vec3 front = Normalized(totalArea);
     std::vector<ConvexHull> pieces;
+    pieces.reserve(facets.size());
     for (const Facet& facet : facets)
         pieces.push_back(
             Extrude(facet, (Dot(facet.normal, front) > LeastAgreement ? front : facet.normal) * -thickness));

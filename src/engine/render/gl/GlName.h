@@ -22,7 +22,7 @@ private:
 
 /// A place in the bound buffer, as OpenGL wants it.
 inline const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
