@@ -84,7 +84,7 @@ Verdict PileValidation::Validate(const PileLayout* layout) {
 Verdict PileValidation::ValidateSupportGraph(const PileLayout* layout) {
     if (!layout) return {NullLayout};
     for (const BagSpawnData& bag : layout->Bags) {
-        const Verdict verdict = bag.Layer == PileLayout::FloorLayer ? CheckFloorBag(bag) : CheckUpperBag(*layout, bag);
+        Verdict verdict = bag.Layer == PileLayout::FloorLayer ? CheckFloorBag(bag) : CheckUpperBag(*layout, bag);
         if (!verdict) return verdict;
     }
     return {};

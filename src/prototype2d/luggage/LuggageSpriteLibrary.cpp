@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace ostravel {
 namespace {
 
@@ -65,8 +67,8 @@ struct Variants {
 constexpr Variants VariantsBySilhouette[] = {{4, {0, 3, 6, 7}}, {2, {1, 10}}, {2, {4, 8}}, {2, {5, 11}}, {2, {2, 9}}};
 
 struct Cache {
-    SpriteRef bodies[AllBagColors.size()][OwnerCount];
-    SpriteRef shadows[OwnerCount];
+    std::array<std::array<SpriteRef, OwnerCount>, AllBagColors.size()> bodies;
+    std::array<SpriteRef, OwnerCount> shadows;
 } cache;
 
 int IndexOf(Owner owner) {
