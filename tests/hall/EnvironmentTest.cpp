@@ -79,7 +79,7 @@ TEST_F(Environment, PlatformQueriesFollowTheShapesWhenTheShellIsMissing) {
 TEST_F(Environment, AnOlderDeckGetsMirroredShoulders) {
     AddPicture("OldDeck", {4, 4});
     AddPicture("ProductionArt/V3/Integration/QXR_PlatformShoulder_Left_v3", {4, 4});
-    const SpriteRef oldDeck = Sprite::Load("OldDeck");
+    SpriteRef oldDeck = Sprite::Load("OldDeck");
     Resources::Cached<const Sprite>(BackShell, [&] { return oldDeck; });
 
     const EmptyHall hall;

@@ -49,8 +49,10 @@ void Toddler::Act() {
         {6, &Toddler::SwitchLanguage},
     };
     int draw = random.Next(1000); // the sum of the weights
-    for (const Habit& habit : Habits)
-        if ((draw -= habit.weight) < 0) return (this->*habit.act)();
+    for (const Habit& habit : Habits) {
+        draw -= habit.weight;
+        if (draw < 0) return (this->*habit.act)();
+    }
 }
 
 void Toddler::Tap() {
