@@ -105,6 +105,24 @@ TEST_F(Hud, HeaderMovesOutFromUnderANotch) {
         EXPECT_LE(Named(part).Get<UiRect>()->ScreenRect().YMax(), SafeTop) << part;
 }
 
+TEST_F(Hud, CounterKeepsItsWholeTextOnANarrowScreen) {
+    LaunchGame();
+    GetHeap().RemainingCount = 0;
+    Pilot().Context().hud.UpdateHud();
+    // A short desktop window: the header buttons keep their least size and squeeze the counter.
+    for (const Vec2i& size : {Vec2i(1080, 2400), Vec2i(315, 700), Vec2i(225, 500)}) {
+        Screen::Resize(size);
+        RunFrame();
+        const SceneObject& counter = Named("Luggage progress edge");
+        std::vector<std::string> texts;
+        for (const TextLabel* label : counter.GetAllInTree<TextLabel>()) {
+            EXPECT_TRUE(label->Fits()) << label->Text() << " at " << size.x << "x" << size.y;
+            texts.push_back(label->Text());
+        }
+        EXPECT_THAT(texts, testing::UnorderedElementsAre("48", "/ 48"));
+    }
+}
+
 } // namespace
 
 } // namespace ostravel
