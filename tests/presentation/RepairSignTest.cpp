@@ -116,7 +116,8 @@ TEST_F(Hud, CounterKeepsItsWholeTextOnANarrowScreen) {
         const SceneObject& counter = Named("Luggage progress edge");
         std::vector<std::string> texts;
         for (const TextLabel* label : counter.GetAllInTree<TextLabel>()) {
-            EXPECT_TRUE(label->Fits()) << label->Text() << " at " << size.x << "x" << size.y;
+            EXPECT_TRUE(label->Fits() && label->Lines().size() == 1)
+                << label->Text() << " at " << size.x << "x" << size.y;
             texts.push_back(label->Text());
         }
         EXPECT_THAT(texts, testing::UnorderedElementsAre("48", "/ 48"));

@@ -28,6 +28,7 @@ void HeapCounter::Build(SceneObject& canvas) {
     countText->SetBestFit(24, 72);
     TextLabel& total = UI::Label(edge, "/ 48", {0.66f, 0.25f}, {0.94f, 0.86f}, 44, true);
     total.SetColor({0.63f, 0.76f, 0.8f, 1});
+    total.SetWraps(false);
     total.SetBestFit(14, 44);
     Image& track = UI::Panel(edge, "Progress track", {0.34f, 0.13f}, {0.92f, 0.18f}, {0.25f, 0.35f, 0.44f, 1});
     progressFill = UI::Panel(track, "Sorted progress", {0, 0}, {0, 0}, UI::Mint).GetRect();
