@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Resources.h"
+#include "support/DriverPin.h"
 #include "support/EngineTest.h"
 
 namespace ostravel {
@@ -47,6 +48,7 @@ protected:
     static constexpr int Side = 64;
 
     Drawing() {
+        PinGraphicsDriver();
         Screen::Resize({Side, Side});
         RenderSettings::Current().defaultPipeline = RenderPipeline::Load("Prototype3D/Rendering/DepthPipeline");
         camera.Object().SetPosition(Back * 10.0f);
