@@ -68,6 +68,27 @@ TEST_F(HandTest, LongPressHoldsTheBagWhereItLies) {
     EXPECT_TRUE(LiesInHeap(Bag(Blue)));
 }
 
+TEST_F(HandTest, BagSunkIntoTheFloorUnderALedgeCanBeSlidOutAndLifted) {
+    StartWith({{Blue, Middle}});
+    PilotBag& bag = Bag(Blue);
+    // Pressed into the floor, half under a ledge that keeps it from coming straight up.
+    bag.SetFeelPose(bag.Position() + Down * 0.04f, bag.Rotation());
+    bag.Body->Sleep();
+    const Bounds bounds = bag.DirectContactBounds();
+    SceneObject& ledge = SceneObject::Create("Ledge");
+    ledge.SetPosition(bounds.center + Left * (bounds.extents.x * 0.6f) + Up * (bounds.extents.y + 0.1f));
+    ledge.Add<BoxCollider>(Vec3(bounds.extents.x, 0.2f, 3));
+    Pilot().Available().RefreshAvailability();
+    ASSERT_EQ(bag.ExtractionState, ExtractionState::DragOnly);
+
+    const Vec3 before = bag.Position();
+    ASSERT_TRUE(bot.Grab(bag));
+    DragTo(GetHold().pressScreen + Vec2(0.45f * Width(), 0), 1.5);
+    EXPECT_GT(bag.Position().x, before.x + 0.5f);
+    EXPECT_TRUE(GetHold().holdExtracted);
+    Release();
+}
+
 TEST_F(HandTest, FreeBagJumpsToTheCarryPlaneAndEntersItsLaneWhereItIsDropped) {
     StartWith({{Blue, Middle}, {Green, Rightward}});
     const Vec2 before = ScreenPoint(Bag(Blue));

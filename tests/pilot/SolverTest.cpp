@@ -48,7 +48,7 @@ TEST_F(SolverTest, ContactMayBeLeftOrGrazedButNotEntered) {
         {"into a touch", 0, {0.01f, 0, 0}, false},
         {"out of a deep contact", 0.2f, {-0.01f, 0, 0}, true},
         {"along a shallow one", 0.015f, {0, 0.1f, 0}, true},
-        {"along a deep one", 0.02f, {0, 0.1f, 0}, false},
+        {"along a deep one", 0.02f, {0, 0.1f, 0}, true}, // the wall is scenery; a bag would hold it, below
         {"a short graze", 0.002f, {0.003f, 0.1f, 0}, true},
         {"a graze that digs in", 0.002f, {0.009f, 0.3f, 0}, false},
         {"a steep graze", 0.002f, {0.002f, 0.02f, 0}, false},
@@ -66,6 +66,13 @@ TEST_F(SolverTest, ContactMayBeLeftOrGrazedButNotEntered) {
     EXPECT_THAT(Solver::DescribeBlockedSweep(*bag, origin, origin + Right),
                 AllOf(StartsWith(" shape[0]=Cube overlap=Wall/owner depth=0.2"),
                       EndsWith("cast=Wall/owner distance=0.000000")));
+
+    // A neighbour can give way, so a bag deep in one goes nowhere but out.
+    wall.Add<PilotBag>().Id = 7;
+    wall.Add<RigidBody>();
+    wall.SetPosition(origin + Right * 0.98f);
+    EXPECT_FALSE(Solver::CanSweep(*bag, origin, origin + Up * 0.1f));
+    EXPECT_TRUE(Solver::CanSweep(*bag, origin, origin + Left * 0.01f));
 }
 
 TEST_F(SolverTest, PlanIsALiftThenASlideThatFollowsTheFingerThenNothing) {

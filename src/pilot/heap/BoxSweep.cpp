@@ -40,6 +40,12 @@ struct Overlap {
     }
 };
 
+/// Scenery, which no push can move: the floor, the rim, a lane's foot.
+bool IsFixed(const Collider& collider) {
+    const RigidBody* body = collider.Body();
+    return !PilotBag::OwnerOf(collider) && !(body && body->IsDynamic());
+}
+
 std::string OwnerId(const Collider& collider) {
     const PilotBag* owner = PilotBag::OwnerOf(collider);
     return owner ? std::to_string(owner->Id) : std::string();
@@ -71,7 +77,9 @@ bool BoxSweep::CanLeaveContact(const Collider& other, const Penetration& contact
     const float outward = Dot(contact.direction, Normalized(movement));
     if (outward < -Negligible)
         return contact.depth <= GrazeDepth && outward >= GrazeCosine && !EverDeeperThan(GrazeDepth, other, GrazeStep);
-    if (contact.depth > ContactTolerance && outward <= Negligible) return false;
+    // A bag deep in a neighbour stays until the neighbour gives way. Scenery never does, so a bag that has sunk into
+    // it may still slide along it, though never deeper, or it could not be moved again.
+    if (contact.depth > ContactTolerance && outward <= Negligible && !IsFixed(other)) return false;
     return DepthAfter(movement, other) <= contact.depth + Negligible;
 }
 

@@ -10,7 +10,7 @@ namespace ostravel {
 /// The straight move of one of a bag's boxes, and the rules for what it already touches as it sets out.
 class BoxSweep {
 public:
-    /// A deeper contact holds the box fast unless it moves out of it.
+    /// A deeper contact with another bag holds the box fast unless it moves out of it.
     static constexpr float ContactTolerance = 0.018f;
 
     /// `from` and `to` are positions of the bag.
