@@ -4,6 +4,8 @@
 #include "engine/storage/Preferences.h"
 #include "prototype2d/VelloranBootstrap.h"
 
+#include <random>
+
 namespace ostravel {
 namespace {
 
@@ -72,6 +74,34 @@ TEST_F(PrototypeGame, OnePileEndsWithTheCartAndTheNextOnAnEmptyPlatform) {
 
     LaunchPrototype();
     EXPECT_EQ(Controller().CurrentSeed(), 3);
+}
+
+// With the belt broken the free bags come one or two at a time; whichever the player drags, the heap never locks.
+TEST_F(PrototypeGame, WithTheBeltBrokenAnyOrderOfFreeBagsBringsTheCart) {
+    const auto freeBags = [&] {
+        std::vector<BagPiece*> free;
+        for (const auto& bag : Controller().Pile().Where([&](const BagPiece& each) {
+                 return each.IsEligible() && Controller().Lanes().IsWorking(each.ColorId());
+             }))
+            if (FindGrip(*bag)) free.push_back(bag.Get());
+        return free;
+    };
+    for (const unsigned order : {1U, 2U, 3U}) {
+        std::mt19937 pick(order);
+        LaunchPrototype(1);
+        while (true) {
+            ASSERT_TRUE(RunUntil([&] { return Scenes::FindObject(Cart) || !freeBags().empty(); }, 3))
+                << "order " << order << ", " << Controller().LogicalBagCount() << " bags left";
+            if (Scenes::FindObject(Cart)) break;
+            const std::vector<BagPiece*> free = freeBags();
+            BagPiece& bag = *free[pick() % free.size()];
+            Carry(bag, DockPixel(bag.ColorId()));
+            Release();
+            ASSERT_TRUE(bag.IsRouting());
+        }
+        EXPECT_TRUE(Controller().Pile().HasOnlyMaintenanceBags());
+        EXPECT_EQ(Controller().DisplayedBagCount(), 12);
+    }
 }
 
 TEST_F(PrototypeGame, TheCartAlsoTakesABagOutOfThePlayersHand) {
