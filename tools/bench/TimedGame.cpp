@@ -14,6 +14,7 @@ constexpr std::int32_t Seed = 1;
 // Drawing every frame would take minutes: the first drags are drawn whole, and of the rest one frame in so many.
 constexpr std::size_t DrawnDragFrames = 300;
 constexpr int DrawInterval = 9;
+constexpr double RestPatience = 60; // seconds
 
 /// Times the physics steps for as long as it exists.
 class StepTimer final : public Component {
@@ -63,6 +64,11 @@ TimedGame::Figures TimedGame::PlayHeap() {
     StepTimer& timer = SceneObject::Create("Step timer").Add<StepTimer>(figures.physicsStep);
     RunUntilReady();
     timer.Destroy();
+    // Ready comes before the last bags slung back over the rim have stopped tumbling; idle means a heap at rest.
+    const auto resting = [this] {
+        return std::ranges::all_of(GetHeap().Remaining(), [](const PilotBag& bag) { return bag.Body->IsSleeping(); });
+    };
+    if (!RunUntil(resting, RestPatience)) throw InvalidOperation("The heap never came to rest");
     RunSeconds(2);
 
     phase = Phase::Resting;
