@@ -55,11 +55,13 @@ btDefaultCollisionConstructionInfo BulletParts::PoolSizes() {
     btDefaultCollisionConstructionInfo sizes;
     sizes.m_defaultMaxPersistentManifoldPoolSize = Pairs;
     sizes.m_defaultMaxCollisionAlgorithmPoolSize = Pairs;
+    sizes.m_customCollisionAlgorithmMaxElementSize = sizeof(CompoundPairCollision);
     return sizes;
 }
 
 BulletWorld::BulletWorld(ContactLog& contacts)
     : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration), contacts(contacts) {
+    dispatcher.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE, &compoundPairs);
     gDeactivationTime = SecondsToSleep;
     setForceUpdateAllAabbs(false);
     btContactSolverInfo& info = getSolverInfo();

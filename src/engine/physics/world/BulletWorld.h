@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/world/CompoundPairCollision.h"
 #include "engine/physics/world/ContactLog.h"
 #include "engine/physics/world/ContactSolver.h"
 
@@ -11,6 +12,7 @@ namespace ostravel {
 struct BulletParts {
     static btDefaultCollisionConstructionInfo PoolSizes();
 
+    CompoundPairCollision::CreateFunc compoundPairs;
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;

@@ -30,6 +30,7 @@ GroupShape::GroupShape(const ColliderGroup& group) {
         std::visit([this](const auto& solid) { AddPiece(solid); }, piece.solid.Shape());
         contactOffset = std::max(contactOffset, piece.collider->ContactOffset());
     }
+    if (const btDbvtNode* root = getDynamicAabbTree()->m_root) CopyTree(*root);
 }
 
 void GroupShape::FindMassFrame(const ColliderGroup& group) {
@@ -60,6 +61,18 @@ void GroupShape::AddPiece(const ConvexHull& hull) {
     shape->setMargin(Margin);
     for (const Vec3& corner : hull.Corners()) shape->addPoint(ToBullet(corner - middle));
     Adopt(std::move(shape), ToBullet(RigidFrame{middle, {}}));
+}
+
+int GroupShape::CopyTree(const btDbvtNode& node) {
+    const int index = static_cast<int>(tree.size());
+    tree.push_back({node.volume, {-1, -1}, node.isleaf() ? node.dataAsInt : -1});
+    if (node.isinternal()) {
+        const int first = CopyTree(*node.childs[0]);
+        const int second = CopyTree(*node.childs[1]);
+        tree[index].children[0] = first;
+        tree[index].children[1] = second;
+    }
+    return index;
 }
 
 void GroupShape::Adopt(std::unique_ptr<btCollisionShape> child, const btTransform& transform) {
