@@ -36,6 +36,25 @@ void ForEachCandidate(const Probe& probe, const float& distance, const RigidBody
     });
 }
 
+/// The ray in the group's frame.
+Ray Within(const Ray& ray, const ColliderGroup& group) {
+    const glm::mat3 inward = glm::transpose(group.Axes());
+    return {inward * (ray.origin - group.Frame().position), inward * ray.direction};
+}
+
+/// The same for a ray, which needs neither a turned box nor its envelope in each group's frame.
+template <class Visit>
+void ForEachRayCandidate(const Ray& ray, const float& distance, Visit visit) {
+    ColliderIndex& index = ColliderIndex::Shared();
+    index.Refresh();
+    index.GroupBounds().Sweep({ray.origin, {}}, ray.direction, distance, [&](std::size_t groupIndex) {
+        const ColliderGroup& group = *index.Groups()[groupIndex];
+        const Ray local = Within(ray, group);
+        group.PieceBounds().Sweep({local.origin, {}}, local.direction, distance,
+                                  [&](std::size_t pieceIndex) { visit(group, group.Pieces()[pieceIndex], local); });
+    });
+}
+
 CastHit HitOn(const ColliderGroup& group, const Piece& piece, const Impact& impact) {
     return {piece.collider, impact.distance, {}, group.Axes() * impact.normal};
 }
@@ -43,14 +62,14 @@ CastHit HitOn(const ColliderGroup& group, const Piece& piece, const Impact& impa
 /// Calls `take` for the ray's hit on each piece.
 template <class Take>
 void ForEachRayHit(const Ray& ray, const float& distance, Take take) {
-    const auto cast = [&](const ColliderGroup& group, const Piece& piece, const Probe& local) {
-        const auto impact = piece.solid.Cast(Ray{local.box.center, local.direction}, distance);
+    const auto cast = [&](const ColliderGroup& group, const Piece& piece, const Ray& local) {
+        const auto impact = piece.solid.Cast(local, distance);
         if (!impact) return;
         CastHit hit = HitOn(group, piece, *impact);
         hit.point = ray.At(hit.distance);
         take(hit);
     };
-    ForEachCandidate({{ray.origin}, ray.direction}, distance, nullptr, cast);
+    ForEachRayCandidate(ray, distance, cast);
 }
 
 /// Of the hits on one collider's pieces, which come in a row, only the nearest is kept.
@@ -68,12 +87,37 @@ void SortNearestFirst(std::vector<CastHit>& hits) {
 
 } // namespace
 
+// Groups are searched nearest first, and the search ends at the first that lies beyond the nearest hit: a ray from the
+// camera into the heap would otherwise look into every bag behind the one it meets. A tie goes to the older group, as
+// it would if they were searched in order.
 std::optional<CastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
+    ColliderIndex& index = ColliderIndex::Shared();
+    index.Refresh();
+    thread_local std::vector<std::pair<float, std::size_t>> groups; // how far to each, and which
+    groups.clear();
+    index.GroupBounds().Sweep({ray.origin, {}}, ray.direction, maxDistance,
+                              [](std::size_t group, float entry) { groups.emplace_back(entry, group); });
+    std::ranges::sort(groups);
+
     std::optional<CastHit> nearest;
-    ForEachRayHit(ray, maxDistance, [&](const CastHit& hit) {
-        if (!nearest || hit.distance < maxDistance) nearest = hit;
-        maxDistance = hit.distance;
-    });
+    std::size_t nearestGroup = 0;
+    for (const auto& [entry, groupIndex] : groups) {
+        if (entry > maxDistance) break;
+        const ColliderGroup& group = *index.Groups()[groupIndex];
+        const Ray local = Within(ray, group);
+        group.PieceBounds().Sweep({local.origin, {}}, local.direction, maxDistance, [&](std::size_t pieceIndex) {
+            const Piece& piece = group.Pieces()[pieceIndex];
+            const auto impact = piece.solid.Cast(local, maxDistance);
+            if (!impact) return;
+            const bool nearer =
+                impact->distance < maxDistance || (impact->distance == maxDistance && groupIndex < nearestGroup);
+            if (nearest && !nearer) return;
+            nearest = HitOn(group, piece, *impact);
+            nearest->point = ray.At(impact->distance);
+            nearestGroup = groupIndex;
+            maxDistance = impact->distance;
+        });
+    }
     return nearest;
 }
 

@@ -110,6 +110,28 @@ TEST_F(PhysicsQuery, RayHitsTheNearestSurfaceButNotTheBoxItStartsIn) {
     EXPECT_FLOAT_EQ(all[1].distance, 8.5f);
 }
 
+TEST_F(PhysicsQuery, NearestRayHitIsTheFirstOfAllHitsThroughAPile) {
+    for (int i = 0; i < 13; ++i) {
+        const OrientedBox place = AnyBox(2.5f);
+        Suitcase(place.center, place.rotation);
+    }
+    int hitCount = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 origin = Normalized(Scatter(random, 1)) * 6.0f;
+        const Ray ray{origin, Normalized(Scatter(random, 2) - origin)};
+        const auto nearest = Physics::Raycast(ray, 12);
+        const auto all = Physics::RaycastAll(ray, 12);
+        ASSERT_EQ(nearest.has_value(), !all.empty());
+        if (!nearest) continue;
+        ++hitCount;
+        EXPECT_EQ(nearest->distance, all[0].distance);
+        if (all.size() == 1 || all[1].distance > all[0].distance) {
+            EXPECT_EQ(nearest->collider, all[0].collider);
+        }
+    }
+    EXPECT_GT(hitCount, 150);
+}
+
 TEST_F(PhysicsQuery, BowlIsHollowAndAnswersAsOneCollider) {
     MeshCollider& bowl = Bowl();
     const OrientedBox hovering{{0, 0.6f, 0}, Vec3(0.5f)};

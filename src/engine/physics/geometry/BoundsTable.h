@@ -2,6 +2,7 @@
 
 #include "engine/core/Bounds.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace ostravel {
@@ -14,8 +15,9 @@ public:
     /// Takes up an index that nothing meets.
     void AddVacancy();
 
-    /// Calls `visit` with the index of each entry that the probe may meet on its way, in rising order. The visitor
-    /// may shorten `distance` to spare itself the entries beyond.
+    /// Calls `visit` with the index of each entry that the probe may meet on its way, in rising order, and if it takes
+    /// a second argument, with how far the probe goes before it may meet it. The visitor may shorten `distance` to
+    /// spare itself the entries beyond.
     template <class Visit>
     void Sweep(const Bounds& probe, Vec3 direction, const float& distance, Visit visit) const {
         const Vec3 pace = Pace(direction);
@@ -34,7 +36,12 @@ public:
             const auto met = entry <= exit;
             if (!(met[0] | met[1] | met[2] | met[3])) continue;
             for (std::size_t lane = 0; lane < Width; ++lane)
-                if (met[lane] && entry[lane] <= distance) visit(i * Width + lane);
+                if (met[lane] && entry[lane] <= distance) {
+                    if constexpr (std::is_invocable_v<Visit, std::size_t, float>)
+                        visit(i * Width + lane, entry[lane]);
+                    else
+                        visit(i * Width + lane);
+                }
         }
     }
 
