@@ -60,9 +60,12 @@ BoxSweep::BoxSweep(const PilotBag& bag, const BoxCollider& shape, Vec3 from, Vec
 
 bool BoxSweep::CanSweepShape() const {
     if (length < Negligible) return true;
-    // The cast also finds what the box overlaps at the start, so that needs no query of its own.
-    return std::ranges::all_of(Physics::BoxCastAll(start, movement / length, length, bag.Body),
-                               [this](const CastHit& hit) { return CanPass(hit); });
+    // The cast also finds what the box overlaps at the start, so that needs no query of its own. Anything met on the
+    // way blocks outright, which is cheaper to see than whether the box may leave what it touches.
+    const auto hits = Physics::BoxCastAll(start, movement / length, length, bag.Body);
+    const auto metOnTheWay = [](const CastHit& hit) { return hit.distance > Negligible; };
+    return std::ranges::none_of(hits, metOnTheWay) &&
+           std::ranges::all_of(hits, [this](const CastHit& hit) { return CanPass(hit); });
 }
 
 bool BoxSweep::CanPass(const CastHit& hit) const {
