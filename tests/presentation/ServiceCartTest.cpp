@@ -52,6 +52,18 @@ TEST_F(ServiceRun, AtMostThreeBagsFlyAndEachCountsWhenItLands) {
     EXPECT_TRUE(RunUntilVictory());
 }
 
+TEST_F(ServiceRun, SignStaysAwayFromTheEmptiedBowlUntilTheVictory) {
+    StartWithOnlyYellow();
+    ASSERT_TRUE(RunUntil([this] { return GetHeap().IsCollectingService; }, 20));
+    bool signOverEmptyBowl = false;
+    const auto victory = [&] {
+        signOverEmptyBowl |= Pilot().RemainingCount() == 0 && Presentation().Sign().RepairSignVisible();
+        return Pilot().Finish().VictoryVisible();
+    };
+    ASSERT_TRUE(RunUntil(victory, 60));
+    EXPECT_FALSE(signOverEmptyBowl);
+}
+
 TEST_F(ServiceRun, BagOnTopGoesFirst) {
     StartWith({{Yellow, Middle}, {OtherYellow, Middle + Up * 0.9f}});
     ASSERT_TRUE(RunUntilVictory());

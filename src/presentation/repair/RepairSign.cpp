@@ -75,7 +75,10 @@ void RepairSign::Tick() {
 
 bool RepairSign::ShouldShow(float now) const {
     if (const auto usedAt = with.repair.RepairSuccessAt()) return now - *usedAt < ShrinkSeconds;
-    return !heap.IsYellowOperational() && !heap.IsCollectingService && !presentation.victory->VictoryVisible();
+    // Once the cart has taken the last bag the bowl stays empty until the victory shows, and a sign there would offer
+    // a repair that nothing needs any more.
+    return !heap.IsYellowOperational() && heap.RemainingCount > 0 && !heap.IsCollectingService &&
+           !presentation.victory->VictoryVisible();
 }
 
 float RepairSign::ScaleAt(float now) const {
