@@ -42,16 +42,24 @@ Ray Within(const Ray& ray, const ColliderGroup& group) {
     return {inward * (ray.origin - group.Frame().position), inward * ray.direction};
 }
 
-/// The same for a ray, which needs neither a turned box nor its envelope in each group's frame.
+/// Offers `visit` each piece of the group that the ray may meet, with the ray in the group's frame. A ray needs neither
+/// a turned box nor its envelope there.
+template <class Visit>
+void ForEachRayPiece(const Ray& ray, const ColliderGroup& group, const float& distance, Visit visit) {
+    const Ray local = Within(ray, group);
+    group.PieceBounds().Sweep({local.origin, {}}, local.direction, distance,
+                              [&](std::size_t pieceIndex) { visit(group.Pieces()[pieceIndex], local); });
+}
+
+/// The same over every group.
 template <class Visit>
 void ForEachRayCandidate(const Ray& ray, const float& distance, Visit visit) {
     ColliderIndex& index = ColliderIndex::Shared();
     index.Refresh();
     index.GroupBounds().Sweep({ray.origin, {}}, ray.direction, distance, [&](std::size_t groupIndex) {
         const ColliderGroup& group = *index.Groups()[groupIndex];
-        const Ray local = Within(ray, group);
-        group.PieceBounds().Sweep({local.origin, {}}, local.direction, distance,
-                                  [&](std::size_t pieceIndex) { visit(group, group.Pieces()[pieceIndex], local); });
+        ForEachRayPiece(ray, group, distance,
+                        [&](const Piece& piece, const Ray& local) { visit(group, piece, local); });
     });
 }
 
@@ -104,9 +112,7 @@ std::optional<CastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
     for (const auto& [entry, groupIndex] : groups) {
         if (entry > maxDistance) break;
         const ColliderGroup& group = *index.Groups()[groupIndex];
-        const Ray local = Within(ray, group);
-        group.PieceBounds().Sweep({local.origin, {}}, local.direction, maxDistance, [&](std::size_t pieceIndex) {
-            const Piece& piece = group.Pieces()[pieceIndex];
+        ForEachRayPiece(ray, group, maxDistance, [&](const Piece& piece, const Ray& local) {
             const auto impact = piece.solid.Cast(local, maxDistance);
             if (!impact) return;
             const bool nearer =

@@ -42,6 +42,11 @@ Scratch& Shared() {
     return scratch;
 }
 
+void Free(btDispatcher& dispatcher, btCollisionAlgorithm* algorithm) {
+    algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(algorithm);
+}
+
 template <class T>
 void Reserve(std::vector<T>& entries, std::size_t count) {
     if (entries.size() < count) entries.resize(count);
@@ -55,8 +60,6 @@ public:
     Pass(CompoundPairCollision& pair, const btCollisionObjectWrapper& first, const btCollisionObjectWrapper& second,
          const btDispatcherInfo& info, btManifoldResult& result)
         : pair(pair), wrappers{&first, &second}, shapes{&ShapeOf(first), &ShapeOf(second)}, info(info), result(result),
-          reach(result.m_closestPointDistanceThreshold, result.m_closestPointDistanceThreshold,
-                result.m_closestPointDistanceThreshold),
           relative(first.getWorldTransform().inverse() * second.getWorldTransform()), scratch(Shared()),
           number(++scratch.pass) {
         Reserve(scratch.moved, shapes[1]->Tree().size());
@@ -102,8 +105,7 @@ public:
         for (int i = 0; i < pairs.size(); ++i) {
             auto* algorithm = static_cast<btCollisionAlgorithm*>(pairs[i].m_userPointer);
             if (!algorithm || BoundsMeet(pairs[i].m_indexA, pairs[i].m_indexB)) continue;
-            algorithm->~btCollisionAlgorithm();
-            pair.m_dispatcher->freeCollisionAlgorithm(algorithm);
+            Free(*pair.m_dispatcher, algorithm);
             scratch.parted.emplace_back(pairs[i].m_indexA, pairs[i].m_indexB);
         }
         for (const auto& [a, b] : scratch.parted) pair.children.removeOverlappingPair(a, b);
@@ -129,7 +131,7 @@ private:
             const btDbvtVolume& own = shapes[1]->Tree()[node].volume;
             btVector3 min, max;
             btTransformAabb(own.Mins(), own.Maxs(), 0, relative, min, max);
-            scratch.moved[node] = btDbvtVolume::FromMM(min - reach, max + reach);
+            scratch.moved[node] = btDbvtVolume::FromMM(min, max);
             scratch.movedPass[node] = number;
         }
         return scratch.moved[node];
@@ -148,7 +150,7 @@ private:
     bool BoundsMeet(int piece0, int piece1) {
         const PiecePose& pose0 = Pose(0, piece0);
         const PiecePose& pose1 = Pose(1, piece1);
-        return TestAabbAgainstAabb2(pose0.min - reach, pose0.max + reach, pose1.min, pose1.max);
+        return TestAabbAgainstAabb2(pose0.min, pose0.max, pose1.min, pose1.max);
     }
 
     void Collide(int piece0, int piece1) {
@@ -158,11 +160,9 @@ private:
         const btCollisionObjectWrapper child1(wrappers[1], shapes[1]->getChildShape(piece1),
                                               wrappers[1]->getCollisionObject(), Pose(1, piece1).world, -1, piece1);
         btDispatcher& dispatcher = *pair.m_dispatcher;
+        // The world asks only for contact points, never for closest points, so each pair keeps its algorithm.
         btCollisionAlgorithm* algorithm = nullptr;
-        const bool onlyClosest = result.m_closestPointDistanceThreshold > 0;
-        if (onlyClosest) {
-            algorithm = dispatcher.findAlgorithm(&child0, &child1, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
-        } else if (btSimplePair* known = pair.children.findPair(piece0, piece1)) {
+        if (btSimplePair* known = pair.children.findPair(piece0, piece1)) {
             algorithm = static_cast<btCollisionAlgorithm*>(known->m_userPointer);
         } else {
             algorithm = dispatcher.findAlgorithm(&child0, &child1, pair.sharedManifold, BT_CONTACT_POINT_ALGORITHMS);
@@ -178,11 +178,6 @@ private:
         algorithm->processCollision(&child0, &child1, info, &result);
         result.setBody0Wrap(outer0);
         result.setBody1Wrap(outer1);
-
-        if (onlyClosest) {
-            algorithm->~btCollisionAlgorithm();
-            dispatcher.freeCollisionAlgorithm(algorithm);
-        }
     }
 
     CompoundPairCollision& pair;
@@ -190,7 +185,6 @@ private:
     const GroupShape* shapes[2];
     const btDispatcherInfo& info;
     btManifoldResult& result;
-    const btVector3 reach;      // how far apart pieces may be and still meet: nothing, but for closest points
     const btTransform relative; // from the second group's frame to the first's
     Scratch& scratch;
     const std::uint64_t number;
@@ -207,8 +201,7 @@ CompoundPairCollision::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithm
 CompoundPairCollision::CompoundPairCollision(const btCollisionAlgorithmConstructionInfo& info,
                                              const btCollisionObjectWrapper* first,
                                              const btCollisionObjectWrapper* second)
-    : btActivatingCollisionAlgorithm(info, first, second), sharedManifold(info.m_manifold),
-      firstRevision(ShapeOf(*first).getUpdateRevision()), secondRevision(ShapeOf(*second).getUpdateRevision()) {}
+    : btActivatingCollisionAlgorithm(info, first, second), sharedManifold(info.m_manifold) {}
 
 CompoundPairCollision::~CompoundPairCollision() {
     RemoveChildAlgorithms();
@@ -217,13 +210,6 @@ CompoundPairCollision::~CompoundPairCollision() {
 void CompoundPairCollision::processCollision(const btCollisionObjectWrapper* first,
                                              const btCollisionObjectWrapper* second, const btDispatcherInfo& info,
                                              btManifoldResult* result) {
-    const int revision0 = ShapeOf(*first).getUpdateRevision();
-    const int revision1 = ShapeOf(*second).getUpdateRevision();
-    if (revision0 != firstRevision || revision1 != secondRevision) {
-        RemoveChildAlgorithms();
-        firstRevision = revision0;
-        secondRevision = revision1;
-    }
     RefreshManifolds(*result);
     Pass pass(*this, *first, *second, info, *result);
     pass.CollideTrees();
@@ -241,9 +227,7 @@ void CompoundPairCollision::RemoveChildAlgorithms() {
     btSimplePairArray& pairs = children.getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         auto* algorithm = static_cast<btCollisionAlgorithm*>(pairs[i].m_userPointer);
-        if (!algorithm) continue;
-        algorithm->~btCollisionAlgorithm();
-        m_dispatcher->freeCollisionAlgorithm(algorithm);
+        if (algorithm) Free(*m_dispatcher, algorithm);
     }
     children.removeAllPairs();
 }

@@ -41,8 +41,6 @@ private:
 
     btHashedSimplePairCache children; // an algorithm for each pair of pieces whose bounds meet
     btPersistentManifold* sharedManifold;
-    int firstRevision;
-    int secondRevision;
 };
 
 } // namespace ostravel
