@@ -60,17 +60,15 @@ BoxSweep::BoxSweep(const PilotBag& bag, const BoxCollider& shape, Vec3 from, Vec
 
 bool BoxSweep::CanSweepShape() const {
     if (length < Negligible) return true;
-    // The cast also finds what the box overlaps at the start, so that needs no query of its own. Anything met on the
-    // way blocks outright, which is cheaper to see than whether the box may leave what it touches.
+    // The cast also finds what the box overlaps at the start, so that needs no query of its own. Its hits come nearest
+    // first: anything met on the way, which blocks outright, is last, and cheaper to see than whether the box may
+    // leave what it touches.
     const auto hits = Physics::BoxCastAll(start, movement / length, length, bag.Body);
-    const auto metOnTheWay = [](const CastHit& hit) { return hit.distance > Negligible; };
-    return std::ranges::none_of(hits, metOnTheWay) &&
-           std::ranges::all_of(hits, [this](const CastHit& hit) { return CanPass(hit); });
+    if (!hits.empty() && hits.back().distance > Negligible) return false;
+    return std::ranges::all_of(hits, [this](const CastHit& hit) { return CanSetOutFrom(*hit.collider); });
 }
 
-bool BoxSweep::CanPass(const CastHit& hit) const {
-    if (hit.distance > Negligible) return false;
-    const Collider& other = *hit.collider;
+bool BoxSweep::CanSetOutFrom(const Collider& other) const {
     if (const auto contact = Physics::Penetrate(start, other)) return CanLeaveContact(other, *contact);
     if (bag.ConservativeTouchSweep) return !EntersTouchingCollider(other);
     return DepthAfter(ClampLength(movement, TouchProbe), other) <= TouchDepth;

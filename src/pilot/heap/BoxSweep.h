@@ -21,7 +21,8 @@ public:
     std::string Describe() const;
 
 private:
-    bool CanPass(const CastHit& hit) const;
+    /// What the box touches or overlaps as it sets out lets it go.
+    bool CanSetOutFrom(const Collider& other) const;
     bool CanLeaveContact(const Collider& other, const Penetration& contact) const;
     bool EntersTouchingCollider(const Collider& other) const;
     bool EntersBox(const OrientedBox& other) const;
