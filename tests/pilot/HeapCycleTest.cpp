@@ -1,4 +1,5 @@
 #include "PilotTest.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/host/Application.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -65,6 +66,23 @@ TEST_F(HeapCycleTest, SameSeedAndSameFingerGiveTheSameGame) {
     const auto first = play(7);
     EXPECT_EQ(play(7), first);
     EXPECT_NE(play(3), first);
+}
+
+TEST_F(HeapCycleTest, HelperThreadsChangeNothingInTheGame) {
+    WorkerPool& pool = WorkerPool::Shared();
+    const int helpers = pool.Helpers();
+    const auto play = [&](int withHelpers) {
+        pool.SetHelpers(withHelpers);
+        LaunchGame(11);
+        RunUntilReady();
+        Bot player(*this);
+        for (int gesture = 0; gesture < 10; ++gesture) player.Play();
+        return Positions();
+    };
+    const auto alone = play(0);
+    EXPECT_EQ(play(3), alone);
+    EXPECT_EQ(play(7), alone);
+    pool.SetHelpers(helpers);
 }
 
 TEST_F(HeapCycleTest, EveryFillComesToRestInsideTheBowl) {

@@ -3,6 +3,7 @@
 #include "engine/physics/world/CompoundPairCollision.h"
 #include "engine/physics/world/ContactLog.h"
 #include "engine/physics/world/ContactSolver.h"
+#include "engine/physics/world/PairDispatcher.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -14,7 +15,7 @@ struct BulletParts {
 
     CompoundPairCollision::CreateFunc compoundPairs;
     btDefaultCollisionConfiguration configuration{PoolSizes()};
-    btCollisionDispatcher dispatcher{&configuration};
+    PairDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     ContactSolver solver;
 };

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace ostravel {
+
+/// A few threads that share out the passes of a loop whose passes touch nothing in common. The caller works too, and
+/// the call returns once every pass has run. What a pass computes must not depend on the thread that runs it, so a
+/// loop gives the same result with any number of helpers.
+class WorkerPool {
+public:
+    /// The pool the engine shares: a helper for each processor beyond the first, seven at most.
+    static WorkerPool& Shared();
+
+    explicit WorkerPool(int helpers);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    int Helpers() const { return static_cast<int>(threads.size()); }
+    /// Not while a loop runs.
+    void SetHelpers(int helpers);
+
+    /// Runs pass(i) for every i below count. A pass must not throw. While another thread's loop has the helpers, the
+    /// passes all run on the calling thread.
+    template <class Pass>
+    void ForEach(std::size_t count, Pass&& pass) {
+        Run(
+            count, [](void* context, std::size_t i) { (*static_cast<std::remove_reference_t<Pass>*>(context))(i); },
+            &pass);
+    }
+
+private:
+    using PassFunction = void (*)(void* context, std::size_t i);
+
+    void Run(std::size_t count, PassFunction function, void* context);
+    void Start(int helpers);
+    void Stop();
+    void Serve();
+    void TakePasses();
+
+    bool Join(std::uint64_t number);
+    template <class Condition>
+    void WaitFor(std::condition_variable& signal, Condition condition);
+
+    std::vector<std::thread> threads;
+    std::mutex caller; // held by the thread whose loop has the helpers
+    std::mutex state;  // guards the changes of loop and open, so that a sleeper does not miss them
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> open{false};      // helpers may still join the loop
+    std::atomic<std::uint64_t> loop{0}; // the loop's number, so that a helper joins each loop once
+    std::atomic<int> active{0};         // helpers inside the loop
+    PassFunction function = nullptr;
+    void* context = nullptr;
+    std::size_t count = 0;
+    std::atomic<std::size_t> next{0};
+};
+
+} // namespace ostravel
