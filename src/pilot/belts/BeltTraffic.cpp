@@ -17,14 +17,15 @@ float BeltTraffic::HybridTravellerHalfLength(const PilotBag& bag) const {
     const Vec2 along = Normalized(span);
     const Vec2 middle = stage.ToScreen(bag.Position());
     float reach = 0;
-    for (const Vec3& corner : bag.CornerOffsets(HybridTravelRotation(bag)))
+    bag.ForEachCornerOffset(HybridTravelRotation(bag), [&](Vec3 corner) {
         reach = std::max(reach, std::abs(Dot(along, stage.ToScreen(bag.Position() + corner * RideScale) - middle)));
+    });
     return reach / std::max(1.0f, Length(span));
 }
 
 Vec3 BeltTraffic::HybridBeltPose(const PilotBag& bag, Vec2 screenPoint, Quat rotation, float scaleRatio) const {
     float lowest = 0;
-    for (const Vec3& corner : bag.CornerOffsets(rotation)) lowest = std::min(lowest, corner.y * scaleRatio);
+    bag.ForEachCornerOffset(rotation, [&](Vec3 corner) { lowest = std::min(lowest, corner.y * scaleRatio); });
     const HybridPlayfield& field = *stage.HybridField();
     return field.AtHeight(screenPoint, field.BeltHeight() - lowest + BeltClearance);
 }

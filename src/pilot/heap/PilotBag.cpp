@@ -27,17 +27,6 @@ OrientedBox PilotBag::BoxAt(const BoxCollider& box, Vec3 position, Quat rotation
     return {position + turn * (now.center - Position()), now.halfExtents, turn * now.rotation};
 }
 
-std::vector<Vec3> PilotBag::CornerOffsets(Quat rotation) const {
-    std::vector<Vec3> corners;
-    corners.reserve(QueryShapes.size() * 8);
-    for (const BoxCollider* shape : QueryShapes) {
-        const OrientedBox box = BoxAt(*shape, Vec3(), rotation);
-        for (const Vec3& corner : Bounds{Vec3(), box.halfExtents}.Corners())
-            corners.push_back(box.center + box.rotation * corner);
-    }
-    return corners;
-}
-
 bool PilotBag::HybridPoseClear(Vec3 position, Quat rotation) const {
     constexpr float Tolerance = 0.003f;
     for (const BoxCollider* shape : QueryShapes) {

@@ -31,8 +31,16 @@ public:
     Bounds DirectContactBounds() const;
     /// Where one of its boxes would be if the bag had that pose.
     OrientedBox BoxAt(const BoxCollider& box, Vec3 position, Quat rotation) const;
-    /// The corners of all its query boxes as seen from its position, if it had that rotation.
-    std::vector<Vec3> CornerOffsets(Quat rotation) const;
+    /// Hands `visit` the corners of all its query boxes as seen from its position, if it had that rotation. Belt
+    /// riders and thrown bags ask this every frame, so it gathers nothing.
+    template <class Visit>
+    void ForEachCornerOffset(Quat rotation, Visit visit) const {
+        for (const BoxCollider* shape : QueryShapes) {
+            const OrientedBox box = BoxAt(*shape, Vec3(), rotation);
+            for (const Vec3& corner : Bounds{Vec3(), box.halfExtents}.Corners())
+                visit(box.center + box.rotation * corner);
+        }
+    }
     /// In that pose its query boxes would overlap nothing else.
     bool HybridPoseClear(Vec3 position, Quat rotation) const;
     /// How its kind lies on level ground.
