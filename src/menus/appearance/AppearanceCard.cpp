@@ -55,12 +55,12 @@ Image& AppearanceCard::ActionButton(std::string_view text, const CardArea& area,
 }
 
 void AppearanceCard::AddHit(SceneObject& face, CardArea area, Action action, std::function<bool()> enabled) {
-    hits.push_back({face, std::move(area), std::move(action), std::move(enabled)});
+    hits.push_back({face, layout.Track(std::move(area)), std::move(action), std::move(enabled)});
 }
 
 bool AppearanceCard::Press(Vec2 local) const {
     const auto hit = std::find_if(hits.rbegin(), hits.rend(), [&](const Hit& each) {
-        return HitReady(each) && each.area(layout.CardSize()).Contains(local);
+        return HitReady(each) && layout.AreaOf(each.area).Contains(local);
     });
     if (hit == hits.rend()) return false;
     hit->action();

@@ -49,7 +49,7 @@ public:
 private:
     struct Hit {
         Handle<SceneObject> face;
-        CardArea area;
+        AppearanceLayout::AreaId area;
         Action action;
         std::function<bool()> enabled;
     };

@@ -22,7 +22,12 @@ void ShrinkToOneLine(TextLabel& label) {
 AppearanceLayout::AppearanceLayout(UiRect& card) : card(card) {}
 
 void AppearanceLayout::Place(UiRect& rect, CardArea area) {
-    placements.push_back({rect, std::move(area)});
+    placements.push_back({rect, std::move(area), {}});
+}
+
+AppearanceLayout::AreaId AppearanceLayout::Track(CardArea area) {
+    placements.push_back({{}, std::move(area), {}});
+    return placements.size() - 1;
 }
 
 void AppearanceLayout::SizeFont(TextLabel& label, float size, bool shrinks) {
@@ -79,11 +84,12 @@ void AppearanceLayout::Layout(Vec2 size) {
     SizeFonts(previewLayoutFit * unit / lastCanvasScale);
 }
 
-void AppearanceLayout::PlaceAll() const {
-    for (const Placement& placement : placements) {
-        const Rect area = placement.area(CardSize());
-        placement.rect->SetAnchors({area.x / cardWidth, 1 - area.YMax() / cardHeight},
-                                   {area.XMax() / cardWidth, 1 - area.y / cardHeight});
+void AppearanceLayout::PlaceAll() {
+    for (Placement& placement : placements) {
+        const Rect area = placement.placed = placement.area(CardSize());
+        if (placement.rect)
+            placement.rect->SetAnchors({area.x / cardWidth, 1 - area.YMax() / cardHeight},
+                                       {area.XMax() / cardWidth, 1 - area.y / cardHeight});
     }
 }
 

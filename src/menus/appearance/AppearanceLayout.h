@@ -14,9 +14,14 @@ class UiRect;
 /// with its fonts, while its widths stay.
 class AppearanceLayout {
 public:
+    using AreaId = std::size_t;
+
     explicit AppearanceLayout(UiRect& card);
 
     void Place(UiRect& rect, CardArea area);
+    /// An area that places nothing but is kept current by every layout, so that a press finds it ready.
+    AreaId Track(CardArea area);
+    Rect AreaOf(AreaId id) const { return placements[id].placed; }
     /// In card units. A label that shrinks gives up size until its text fits on one line.
     void SizeFont(TextLabel& label, float size, bool shrinks = false);
 
@@ -38,8 +43,9 @@ public:
 
 private:
     struct Placement {
-        Handle<UiRect> rect;
+        Handle<UiRect> rect; // none for a tracked area
         CardArea area;
+        Rect placed; // by the last layout
     };
     struct FontSize {
         Handle<TextLabel> label;
@@ -49,7 +55,7 @@ private:
 
     float CanvasScale() const;
     void Layout(Vec2 size);
-    void PlaceAll() const;
+    void PlaceAll();
     void SizeFonts(float canvasUnitsPerCardUnit) const;
 
     Handle<UiRect> card;

@@ -24,7 +24,8 @@ UiRect& AddDot(Image& rail, std::string name, float along, float size, Color col
 
 } // namespace
 
-AppearanceSlider::AppearanceSlider(AppearanceCard& card, SceneObject& page, const Binding& binding) : binding(binding) {
+AppearanceSlider::AppearanceSlider(AppearanceCard& card, SceneObject& page, const Binding& binding)
+    : binding(binding), touch(card.Layout().Track(CardRow(RailMargin, binding.y + TitleHeight, TouchHeight))) {
     const std::string name = AppearanceCard::CaptionName(binding.key);
     const float y = binding.y;
     SceneObject& row = WindowParts::Layer(page, name + " slider group");
@@ -51,12 +52,8 @@ bool AppearanceSlider::IsUsable() const {
     return group->Object().IsActiveInHierarchy() && binding.enabled();
 }
 
-Rect AppearanceSlider::Area(Vec2 card) const {
-    return CardRow(RailMargin, binding.y + TitleHeight, TouchHeight)(card);
-}
-
-void AppearanceSlider::SetFrom(float x, Vec2 card) const {
-    const Rect area = Area(card);
+void AppearanceSlider::SetFrom(float x, const AppearanceLayout& layout) const {
+    const Rect area = Area(layout);
     binding.apply(InverseLerp(area.x, area.XMax(), x));
 }
 

@@ -23,16 +23,17 @@ public:
 
     /// Showing and not greyed out.
     bool IsUsable() const;
-    /// Where it takes presses, on a card of that size.
-    Rect Area(Vec2 card) const;
+    /// Where it takes presses, as the card was last laid out.
+    Rect Area(const AppearanceLayout& layout) const { return layout.AreaOf(touch); }
     /// Stores the value for that many card units from the card's left edge.
-    void SetFrom(float x, Vec2 card) const;
+    void SetFrom(float x, const AppearanceLayout& layout) const;
     void Refresh();
 
 private:
     void BuildRail(AppearanceCard& card, SceneObject& row, const std::string& name);
 
     Binding binding;
+    AppearanceLayout::AreaId touch;
     Handle<GroupOpacity> group;
     Handle<TextLabel> output;
     Handle<UiRect> fill, knob;

@@ -108,7 +108,7 @@ void WeatherControls::Tick() {
 
 void WeatherControls::Press(Vec2 local) {
     const auto pressed = std::ranges::find_if(sliders, [&](const AppearanceSlider& slider) {
-        return slider.IsUsable() && slider.Area(layout.CardSize()).Contains(local);
+        return slider.IsUsable() && slider.Area(layout).Contains(local);
     });
     if (pressed == sliders.end()) return;
     capturedSlider = &*pressed;
@@ -120,7 +120,7 @@ void WeatherControls::SetSlider(float x) {
         Release();
         return;
     }
-    capturedSlider->SetFrom(x, layout.CardSize());
+    capturedSlider->SetFrom(x, layout);
     Refresh();
 }
 
