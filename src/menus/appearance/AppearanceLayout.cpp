@@ -26,7 +26,8 @@ void AppearanceLayout::Place(UiRect& rect, CardArea area) {
 }
 
 AppearanceLayout::AreaId AppearanceLayout::Track(CardArea area) {
-    placements.push_back({{}, std::move(area), {}});
+    const Rect now = area(CardSize()); // an area tracked after a layout is ready before the next
+    placements.push_back({{}, std::move(area), now});
     return placements.size() - 1;
 }
 
