@@ -22,6 +22,7 @@ std::string FaultOf(const PileLayout& layout) {
 template <class T>
 std::vector<T> FirstEight(const PileLayout& layout, T BagSpawnData::*field) {
     std::vector<T> values;
+    values.reserve(8);
     for (int i = 0; i < 8; ++i) values.push_back(layout.Bags.at(i).*field);
     return values;
 }

@@ -122,8 +122,9 @@ private:
         const btDbvtVolume& own = shapes[0]->Tree()[a].volume;
         const btDbvtVolume& other = Moved(b);
         const btVector3 &ownMin = own.Mins(), &ownMax = own.Maxs(), &min = other.Mins(), &max = other.Maxs();
-        return (ownMin.x() <= max.x()) & (ownMax.x() >= min.x()) & (ownMin.y() <= max.y()) & (ownMax.y() >= min.y()) &
-               (ownMin.z() <= max.z()) & (ownMax.z() >= min.z());
+        const auto atMost = [](float a, float b) { return static_cast<unsigned>(a <= b); };
+        return (atMost(ownMin.x(), max.x()) & atMost(min.x(), ownMax.x()) & atMost(ownMin.y(), max.y()) &
+                atMost(min.y(), ownMax.y()) & atMost(ownMin.z(), max.z()) & atMost(min.z(), ownMax.z())) != 0;
     }
 
     [[gnu::always_inline]] const btDbvtVolume& Moved(int node) {
