@@ -1,7 +1,10 @@
 #include "engine/core/WorkerPool.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
+#include <new>
 
 namespace ostravel {
 namespace {
@@ -9,6 +12,18 @@ namespace {
 thread_local bool inPass = false; // a loop inside a pass runs on that pass's thread
 
 constexpr int MostSharedHelpers = 7; // a heap's pairs of bags are too few to share among more than eight threads
+
+/// The pools that exist, so that a fork finds each of them still. Held while a pool starts or stops its helpers, and
+/// across a fork, so that a fork never comes in the middle of either.
+struct Pools {
+    std::mutex lock;
+    std::vector<WorkerPool*> live;
+};
+
+Pools& Live() {
+    static auto* pools = new Pools; // never destroyed, as a process may fork while its statics go
+    return *pools;
+}
 
 } // namespace
 
@@ -18,17 +33,56 @@ WorkerPool& WorkerPool::Shared() {
 }
 
 WorkerPool::WorkerPool(int helpers) {
+    static std::once_flag handlers;
+    std::call_once(handlers, [] { pthread_atfork(BeforeFork, AfterForkInParent, AfterForkInChild); });
+    const std::scoped_lock hold(Live().lock);
+    Live().live.push_back(this);
     Start(helpers);
 }
 
 WorkerPool::~WorkerPool() {
+    const std::scoped_lock hold(Live().lock);
     Stop();
+    std::erase(Live().live, this);
 }
 
 void WorkerPool::SetHelpers(int helpers) {
-    const std::scoped_lock hold(caller);
+    const std::scoped_lock hold(Live().lock, caller);
     Stop();
     Start(helpers);
+}
+
+// A fork waits for the loops that run, and for the helpers to let go of the state, so that the child's copy of each
+// pool is between loops with every lock free.
+void WorkerPool::BeforeFork() {
+    Live().lock.lock();
+    for (WorkerPool* pool : Live().live) {
+        pool->caller.lock();
+        pool->state.lock();
+    }
+}
+
+void WorkerPool::AfterForkInParent() {
+    for (WorkerPool* pool : Live().live) {
+        pool->state.unlock();
+        pool->caller.unlock();
+    }
+    Live().lock.unlock();
+}
+
+// The child's helpers are the parent's: joining them there, or signalling where they sleep, would wait on threads that
+// this process does not have.
+void WorkerPool::AfterForkInChild() {
+    for (WorkerPool* pool : Live().live) {
+        for (std::thread& thread : pool->threads) new (&thread) std::thread(); // forgets it without a join
+        pool->threads.clear();
+        new (&pool->wake) std::condition_variable();
+        new (&pool->idle) std::condition_variable();
+        pool->active = 0;
+        pool->state.unlock();
+        pool->caller.unlock();
+    }
+    Live().lock.unlock();
 }
 
 void WorkerPool::Start(int helpers) {

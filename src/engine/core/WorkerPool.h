@@ -13,7 +13,8 @@ namespace ostravel {
 
 /// A few threads that share out the passes of a loop whose passes touch nothing in common. The caller works too, and
 /// the call returns once every pass has run. What a pass computes must not depend on the thread that runs it, so a
-/// loop gives the same result with any number of helpers.
+/// loop gives the same result with any number of helpers. A forked process has its pools without their helpers, which
+/// stayed behind, until it sets them anew; a pass must not fork.
 class WorkerPool {
 public:
     /// The pool the engine shares: a helper for each processor beyond the first, seven at most.
@@ -45,6 +46,10 @@ private:
     void Stop();
     void Serve();
     void TakePasses();
+
+    static void BeforeFork();
+    static void AfterForkInParent();
+    static void AfterForkInChild();
 
     bool Join(std::uint64_t number);
     template <class Condition>

@@ -1,8 +1,13 @@
 #include "engine/core/WorkerPool.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <numeric>
 #include <thread>
 #include <vector>
@@ -38,6 +43,43 @@ TEST(WorkerPool, ALoopStartedFromInsideAnotherRunsOnItsOwnThread) {
         });
     });
     for (const auto& row : runs) EXPECT_EQ(row, std::vector<int>(8, 1));
+}
+
+// The soak runs each case in a process of its own, and a case may fork again.
+TEST(WorkerPool, AForkedProcessRunsItsLoopsAloneAndEndsCleanly) {
+    auto pool = std::make_unique<WorkerPool>(3);
+    const auto sound = [&](std::size_t count) {
+        std::vector<int> runs(count, 0);
+        pool->ForEach(count, [&](std::size_t i) { ++runs[i]; });
+        return std::ranges::all_of(runs, [](int n) { return n == 1; });
+    };
+    // Every helper has started, as a fork while a thread allocates leaves the address sanitizer's allocator locked in
+    // the child: four passes that each wait for the others need four threads.
+    std::atomic<int> started{0};
+    pool->ForEach(4, [&](std::size_t) {
+        ++started;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (started < 4 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    });
+    ASSERT_EQ(started, 4);
+    for (int fork = 0; fork < 5; ++fork) {
+        ASSERT_TRUE(sound(1000));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(20); // a pool that waits on its parent's helpers hangs
+            bool fine = pool->Helpers() == 0 && sound(1000);
+            pool->SetHelpers(2);
+            fine = fine && pool->Helpers() == 2 && sound(1000);
+            pool.reset(); // as at exit
+            _exit(fine ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    EXPECT_EQ(pool->Helpers(), 3);
+    EXPECT_TRUE(sound(1000));
 }
 
 } // namespace
