@@ -1,14 +1,13 @@
+#include "engine/core/WorkerPool.h"
 #include "soak/Trial.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <map>
-#include <thread>
 
 using namespace ostravel;
 
@@ -79,9 +78,7 @@ private:
 
 /// As many cases at once as the processors this soak may use, so that `taskset` can leave room for others.
 std::size_t Parallelism() {
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(CPU_COUNT(&allowed), 1);
-    return std::max(std::thread::hardware_concurrency(), 1U);
+    return static_cast<std::size_t>(WorkerPool::UsableProcessors());
 }
 
 /// Each case gets a process of its own, so that a crash names its seed too.

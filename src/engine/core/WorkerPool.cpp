@@ -1,6 +1,7 @@
 #include "engine/core/WorkerPool.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,8 +28,14 @@ Pools& Live() {
 
 } // namespace
 
+int WorkerPool::UsableProcessors() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(CPU_COUNT(&allowed), 1);
+    return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}
+
 WorkerPool& WorkerPool::Shared() {
-    static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, MostSharedHelpers));
+    static WorkerPool pool(std::clamp(UsableProcessors() - 1, 0, MostSharedHelpers));
     return pool;
 }
 

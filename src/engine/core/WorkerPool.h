@@ -17,8 +17,10 @@ namespace ostravel {
 /// stayed behind, until it sets them anew; a pass must not fork.
 class WorkerPool {
 public:
-    /// The pool the engine shares: a helper for each processor beyond the first, seven at most.
+    /// The pool the engine shares: a helper for each processor it may use beyond the first, seven at most.
     static WorkerPool& Shared();
+    /// The processors this process may run on, which `taskset` can narrow; at least one.
+    static int UsableProcessors();
 
     explicit WorkerPool(int helpers);
     ~WorkerPool();

@@ -66,7 +66,8 @@ btPersistentManifold* PairDispatcher::getNewManifold(const btCollisionObject* fi
     {
         const std::scoped_lock lock(pools);
         manifold = btCollisionDispatcher::getNewManifold(first, second);
-        m_manifoldsPtr.pop_back(); // entered later, in its pair's turn
+        if (!manifold) return nullptr; // the pool is full and may not grow
+        m_manifoldsPtr.pop_back();     // entered later, in its pair's turn
     }
     noting->push_back({manifold, true});
     return manifold;
