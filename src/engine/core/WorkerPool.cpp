@@ -159,10 +159,11 @@ bool WorkerPool::Join(std::uint64_t number) {
     return false;
 }
 
-// Steps come a few tenths of a millisecond apart while bags move, and waking a sleeping thread takes about as long.
+// The pairs of a step's second substep come after the first one's solver, about half a millisecond later, and waking a
+// sleeping thread takes a good part of that, so helpers wait awake for a little longer than the solver takes.
 template <class Condition>
 void WorkerPool::WaitFor(std::condition_variable& signal, Condition condition) {
-    constexpr auto Patience = std::chrono::microseconds(300);
+    constexpr auto Patience = std::chrono::microseconds(1000);
     for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < Patience;) {
         if (condition()) return;
         std::this_thread::yield();
