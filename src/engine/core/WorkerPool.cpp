@@ -141,10 +141,7 @@ void WorkerPool::Serve() {
         if (!Join(number)) continue;
         joined = number;
         TakePasses();
-        if (--active == 0) {
-            const std::scoped_lock lock(state);
-            idle.notify_all();
-        }
+        Leave();
     }
 }
 
@@ -152,11 +149,14 @@ void WorkerPool::Serve() {
 bool WorkerPool::Join(std::uint64_t number) {
     ++active;
     if (open && loop == number) return true;
-    if (--active == 0) {
-        const std::scoped_lock lock(state);
-        idle.notify_all();
-    }
+    Leave();
     return false;
+}
+
+void WorkerPool::Leave() {
+    if (--active > 0) return;
+    const std::scoped_lock lock(state); // so that the caller cannot miss the signal between its check and its wait
+    idle.notify_all();
 }
 
 // The pairs of a step's second substep come after the first one's solver, about half a millisecond later, and waking a

@@ -54,6 +54,7 @@ private:
     static void AfterForkInChild();
 
     bool Join(std::uint64_t number);
+    void Leave();
     template <class Condition>
     void WaitFor(std::condition_variable& signal, Condition condition);
 
