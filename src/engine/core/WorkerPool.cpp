@@ -159,12 +159,12 @@ void WorkerPool::Leave() {
     idle.notify_all();
 }
 
-// The pairs of a step's second substep come after the first one's solver, about half a millisecond later, and waking a
-// sleeping thread takes a good part of that, so helpers wait awake for a little longer than the solver takes.
+// Waking a sleeping thread takes a few tenths of a millisecond, so a helper waits awake about as long first.
 template <class Condition>
 void WorkerPool::WaitFor(std::condition_variable& signal, Condition condition) {
-    constexpr auto Patience = std::chrono::microseconds(1000);
-    for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < Patience;) {
+    constexpr auto Patience = std::chrono::microseconds(300);
+    for (const auto start = std::chrono::steady_clock::now();
+         awake > 0 || std::chrono::steady_clock::now() - start < Patience;) {
         if (condition()) return;
         std::this_thread::yield();
     }

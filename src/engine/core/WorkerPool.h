@@ -31,6 +31,20 @@ public:
     /// Not while a loop runs.
     void SetHelpers(int helpers);
 
+    /// While one is held, the helpers do not fall asleep between loops: for a caller whose next loop comes sooner than
+    /// a sleeping thread wakes.
+    class [[nodiscard]] Awake {
+    public:
+        explicit Awake(WorkerPool& pool) : pool(pool) { ++pool.awake; }
+        Awake(const Awake&) = delete;
+        Awake& operator=(const Awake&) = delete;
+        ~Awake() { --pool.awake; }
+
+    private:
+        WorkerPool& pool;
+    };
+    Awake StayAwake() { return Awake(*this); }
+
     /// Runs pass(i) for every i below count. A pass must not throw. While another thread's loop has the helpers, the
     /// passes all run on the calling thread.
     template <class Pass>
@@ -67,6 +81,7 @@ private:
     std::atomic<bool> open{false};      // helpers may still join the loop
     std::atomic<std::uint64_t> loop{0}; // the loop's number, so that a helper joins each loop once
     std::atomic<int> active{0};         // helpers inside the loop
+    std::atomic<int> awake{0};          // holds that keep the helpers from sleeping
     PassFunction function = nullptr;
     void* context = nullptr;
     std::size_t count = 0;

@@ -22,12 +22,11 @@ void ShrinkToOneLine(TextLabel& label) {
 AppearanceLayout::AppearanceLayout(UiRect& card) : card(card) {}
 
 void AppearanceLayout::Place(UiRect& rect, CardArea area) {
-    placements.push_back({rect, std::move(area), {}});
+    Apply(placements.emplace_back(Placement{rect, std::move(area), {}}));
 }
 
 AppearanceLayout::AreaId AppearanceLayout::Track(CardArea area) {
-    const Rect now = area(CardSize()); // an area tracked after a layout is ready before the next
-    placements.push_back({{}, std::move(area), now});
+    Apply(placements.emplace_back(Placement{{}, std::move(area), {}}));
     return placements.size() - 1;
 }
 
@@ -86,12 +85,15 @@ void AppearanceLayout::Layout(Vec2 size) {
 }
 
 void AppearanceLayout::PlaceAll() {
-    for (Placement& placement : placements) {
-        const Rect area = placement.placed = placement.area(CardSize());
-        if (placement.rect)
-            placement.rect->SetAnchors({area.x / cardWidth, 1 - area.YMax() / cardHeight},
-                                       {area.XMax() / cardWidth, 1 - area.y / cardHeight});
-    }
+    for (Placement& placement : placements) Apply(placement);
+}
+
+// Also as a placement is added, so that one added after a layout is ready before the next.
+void AppearanceLayout::Apply(Placement& placement) const {
+    const Rect area = placement.placed = placement.area(CardSize());
+    if (placement.rect)
+        placement.rect->SetAnchors({area.x / cardWidth, 1 - area.YMax() / cardHeight},
+                                   {area.XMax() / cardWidth, 1 - area.y / cardHeight});
 }
 
 void AppearanceLayout::SizeFonts(float canvasUnitsPerCardUnit) const {

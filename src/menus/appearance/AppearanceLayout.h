@@ -56,6 +56,7 @@ private:
     float CanvasScale() const;
     void Layout(Vec2 size);
     void PlaceAll();
+    void Apply(Placement& placement) const;
     void SizeFonts(float canvasUnitsPerCardUnit) const;
 
     Handle<UiRect> card;

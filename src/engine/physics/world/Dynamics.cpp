@@ -1,6 +1,7 @@
 #include "engine/physics/world/Dynamics.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/physics/world/BulletWorld.h"
 #include "engine/physics/world/ColliderIndex.h"
 #include "engine/physics/world/SimulatedBody.h"
@@ -122,6 +123,8 @@ void Dynamics::Simulate() {
         iterations = std::max(iterations, settings.solverIterations + settings.solverVelocityIterations);
         body->BeginStep();
     }
+    // The second substep's contacts are wanted as soon as the first one's solver is done.
+    const auto awake = WorkerPool::Shared().StayAwake();
     for (int i = 0; i < Substeps; ++i) {
         for (SimulatedBody* body : dynamic) body->Accelerate(Substep);
         world->Advance(Substep, iterations);
