@@ -1,5 +1,6 @@
 #include "engine/physics/world/BulletWorld.h"
 
+#include "engine/core/WorkerPool.h"
 #include "engine/physics/world/ContactSide.h"
 
 namespace ostravel {
@@ -77,8 +78,13 @@ void BulletWorld::Advance(float seconds, int iterations) {
 
 void BulletWorld::solveConstraints(btContactSolverInfo& info) {
     const std::span manifolds(dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds());
-    for (btPersistentManifold* manifold : manifolds)
-        if (manifold->getNumContacts() > 0) Condition(*manifold, info);
+    // Each manifold is mixed from its own two bodies, so the helpers can share them out.
+    constexpr std::size_t Batch = 16; // manifolds to a pass, as one has only a few points
+    WorkerPool::Shared().ForEach((manifolds.size() + Batch - 1) / Batch, [&](std::size_t batch) {
+        const std::size_t end = std::min((batch + 1) * Batch, manifolds.size());
+        for (std::size_t i = batch * Batch; i < end; ++i)
+            if (manifolds[i]->getNumContacts() > 0) Condition(*manifolds[i], info);
+    });
     contacts.Observe(manifolds);
     btDiscreteDynamicsWorld::solveConstraints(info);
 }
