@@ -1,10 +1,12 @@
 #include "engine/physics/world/ContactSolver.h"
 
-#include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <cstddef>
+#include <memory>
 #include <random>
 
 namespace ostravel {
@@ -84,6 +86,61 @@ TEST_F(SolverRows, WorkEachRowAsBulletsScalarRowsDoToTheBit) {
     }
     EXPECT_GT(clamped, 300); // the limits were met often enough to count
     EXPECT_TRUE(SameVelocities(ours[2], floor));
+}
+
+/// Boxes tumbling onto the ground and onto each other, in a world of their own.
+struct Stack {
+    explicit Stack(bool inlineRows) : solver(inlineRows) {
+        world.getSolverInfo().m_solverMode |=
+            SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
+        world.getSolverInfo().m_numIterations = 24;
+        Add(0, btTransform::getIdentity());
+        for (int i = 0; i < 12; ++i) {
+            const btQuaternion tilt(btVector3(1, 0.3f, 0.5f).normalized(), 0.3f * static_cast<float>(i));
+            const btVector3 at(0.35f * static_cast<float>(i % 3) - 0.3f, 1.4f + 0.55f * static_cast<float>(i),
+                               0.2f * static_cast<float>(i % 2));
+            Add(1 + 0.25f * static_cast<float>(i % 4), btTransform(tilt, at));
+        }
+    }
+
+    void Add(float mass, const btTransform& place) {
+        btCollisionShape& shape = mass > 0 ? box : ground;
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo made(mass, nullptr, &shape, inertia);
+        made.m_startWorldTransform = mass > 0 ? place : btTransform(btQuaternion::getIdentity(), btVector3(0, -1, 0));
+        made.m_friction = 0.6f;
+        bodies.push_back(std::make_unique<btRigidBody>(made));
+        world.addRigidBody(bodies.back().get());
+    }
+
+    ContactSolver solver;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btBoxShape ground{btVector3(10, 1, 10)}, box{btVector3(0.4f, 0.25f, 0.3f)};
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+};
+
+// The same heap twice, once through the solver's own iterations and once through Bullet's.
+TEST(ContactSolverTest, IteratesAsBulletDoesToTheBit) {
+    Stack own(true), bullets(false);
+    int contacts = 0;
+    for (int step = 0; step < 360; ++step) {
+        own.world.stepSimulation(1.0f / 120, 0);
+        bullets.world.stepSimulation(1.0f / 120, 0);
+        for (int i = 0; i < own.dispatcher.getNumManifolds(); ++i)
+            contacts += own.dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
+        for (std::size_t i = 0; i < own.bodies.size(); ++i) {
+            const btRigidBody& a = *own.bodies[i];
+            const btRigidBody& b = *bullets.bodies[i];
+            ASSERT_TRUE(SameBits(a.getLinearVelocity(), b.getLinearVelocity())) << "step " << step << ", body " << i;
+            ASSERT_TRUE(SameBits(a.getAngularVelocity(), b.getAngularVelocity())) << "step " << step << ", body " << i;
+        }
+    }
+    EXPECT_GT(contacts, 5000);                                      // the boxes leant on each other all along
+    EXPECT_LT(own.bodies.back()->getCenterOfMassPosition().y(), 3); // and the top one fell
 }
 
 } // namespace

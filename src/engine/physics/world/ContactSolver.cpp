@@ -4,7 +4,11 @@
 
 namespace ostravel {
 
-float ContactSolver::SolveRow(btSolverBody& a, btSolverBody& b, btSolverConstraint& row, bool upperLimit,
+ContactSolver::ContactSolver(bool inlineRows)
+    : inlineRows(inlineRows), scalarRows(getScalarConstraintRowSolverGeneric()),
+      scalarLowerLimitRows(getScalarConstraintRowSolverLowerLimit()) {}
+
+float ContactSolver::SolveRow(btSolverBody& a, btSolverBody& b, btSolverConstraint& row, bool bounded,
                               double inverseDiagonal) {
     const float closingA = row.m_contactNormal1.dot(a.internalGetDeltaLinearVelocity()) +
                            row.m_relpos1CrossNormal.dot(a.internalGetDeltaAngularVelocity());
@@ -17,7 +21,7 @@ float ContactSolver::SolveRow(btSolverBody& a, btSolverBody& b, btSolverConstrai
     if (total < row.m_lowerLimit) {
         impulse = row.m_lowerLimit - row.m_appliedImpulse;
         row.m_appliedImpulse = row.m_lowerLimit;
-    } else if (upperLimit && total > row.m_upperLimit) {
+    } else if (bounded && total > row.m_upperLimit) {
         impulse = row.m_upperLimit - row.m_appliedImpulse;
         row.m_appliedImpulse = row.m_upperLimit;
     } else {
@@ -69,10 +73,13 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
     return residual;
 }
 
-// Joints, rolling friction and a shuffled or interleaved order are left to Bullet; a heap of bags has none of them.
+// Other rows than the scalar ones, joints, rolling friction and a shuffled or interleaved order are left to Bullet; a
+// heap of bags has none of them.
 bool ContactSolver::SolvesInline(int constraintCount, const btContactSolverInfo& info) const {
     constexpr int OtherOrders = SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
-    return constraintCount == 0 && m_tmpSolverNonContactConstraintPool.size() == 0 &&
+    return inlineRows && m_resolveSingleConstraintRowGeneric == scalarRows &&
+           m_resolveSingleConstraintRowLowerLimit == scalarLowerLimitRows && constraintCount == 0 &&
+           m_tmpSolverNonContactConstraintPool.size() == 0 &&
            m_tmpSolverContactRollingFrictionConstraintPool.size() == 0 && (info.m_solverMode & OtherOrders) == 0;
 }
 

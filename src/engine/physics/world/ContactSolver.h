@@ -7,13 +7,17 @@
 namespace ostravel {
 
 /// Bullet's solver, but with friction starting from the last substep's answer as the normal impulses do. A heap that
-/// is kept awake then creeps half as far. Its rows are worked inline, with the arithmetic of Bullet's scalar rows in
-/// the same order, so the answers are Bullet's to the bit, whichever rows Bullet itself was built with.
+/// is kept awake then creeps half as far. While Bullet works its rows with its scalar arithmetic, as it does unless
+/// built for SIMD, the rows are worked inline with that arithmetic in the same order, so the answers are the same to
+/// the bit.
 class ContactSolver final : public btSequentialImpulseConstraintSolver {
 public:
-    /// Works one row, as Bullet's scalar row does, and returns Bullet's residual. `inverseDiagonal` is
-    /// 1 / `row.m_jacDiagABInv` in double precision, which Bullet works out on every pass.
-    static float SolveRow(btSolverBody& a, btSolverBody& b, btSolverConstraint& row, bool upperLimit,
+    /// Without `inlineRows` Bullet's own loop works every row, as the inline one is held against it.
+    explicit ContactSolver(bool inlineRows = true);
+
+    /// Works one row, as Bullet's scalar row does, and returns Bullet's residual. A friction row is bounded above too.
+    /// `inverseDiagonal` is 1 / `row.m_jacDiagABInv` in double precision, which Bullet works out on every pass.
+    static float SolveRow(btSolverBody& a, btSolverBody& b, btSolverConstraint& row, bool bounded,
                           double inverseDiagonal);
 
 private:
@@ -27,6 +31,8 @@ private:
     void SolveFriction(float& residual);
 
     std::vector<double> inverseDiagonals; // the contact rows', then the friction rows'
+    bool inlineRows;
+    btSingleConstraintRowSolver scalarRows, scalarLowerLimitRows;
 };
 
 } // namespace ostravel
