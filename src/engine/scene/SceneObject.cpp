@@ -103,9 +103,13 @@ void SceneObject::SetLocalPosition(Vec3 value) {
 }
 
 void SceneObject::SetLocalRotation(Quat value) {
+    if (StoreRotation(value)) MarkMoved();
+}
+
+bool SceneObject::StoreRotation(Quat value) {
     // Turns piled on turns drift from unit length. One that has not is stored to the bit.
     if (std::abs(glm::dot(value, value) - 1) > 1e-5f) value = glm::normalize(value);
-    if (std::exchange(localRotation, value) != value) MarkMoved();
+    return std::exchange(localRotation, value) != value;
 }
 
 void SceneObject::SetLocalScale(Vec3 value) {
@@ -120,9 +124,12 @@ void SceneObject::SetRotation(Quat value) {
     SetLocalRotation(parent ? Inverse(parent->Rotation()) * value : value);
 }
 
+// Marked once for both, as a mark walks the whole subtree.
 void SceneObject::SetPose(Vec3 position, Quat rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    const Vec3 local = parent ? parent->PointToLocal(position) : position;
+    const bool moved = std::exchange(localPosition, local) != local;
+    const bool turned = StoreRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+    if (moved || turned) MarkMoved();
 }
 
 Mat4 SceneObject::WorldToLocal() const {

@@ -173,6 +173,8 @@ private:
     void UpdateWorld() const;
     void Adopt(std::unique_ptr<Component> component, Hooks hooks);
     std::vector<SceneObject*>& Siblings();
+    /// Says whether it changed.
+    bool StoreRotation(Quat value);
     void MarkMoved();
     void MarkTreeChanged();
     void RefreshActivity();
