@@ -8,6 +8,11 @@ ContactSolver::ContactSolver(bool inlineRows)
     : inlineRows(inlineRows), scalarRows(getScalarConstraintRowSolverGeneric()),
       scalarLowerLimitRows(getScalarConstraintRowSolverLowerLimit()) {}
 
+void ContactSolver::Push(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row, float impulse) {
+    a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, impulse);
+    b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
+}
+
 float ContactSolver::SolveRow(btSolverBody& a, btSolverBody& b, btSolverConstraint& row, bool bounded,
                               double inverseDiagonal) {
     const float closingA = row.m_contactNormal1.dot(a.internalGetDeltaLinearVelocity()) +
@@ -27,8 +32,7 @@ float ContactSolver::SolveRow(btSolverBody& a, btSolverBody& b, btSolverConstrai
     } else {
         row.m_appliedImpulse = total;
     }
-    a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, impulse);
-    b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
+    Push(a, b, row, impulse);
     return static_cast<float>(static_cast<double>(impulse) * inverseDiagonal);
 }
 
@@ -53,8 +57,7 @@ void ContactSolver::Preload(btSolverConstraint& row, float impulse) {
     btSolverBody& a = m_tmpSolverBodyPool[row.m_solverBodyIdA];
     btSolverBody& b = m_tmpSolverBodyPool[row.m_solverBodyIdB];
     row.m_appliedImpulse = impulse;
-    a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, impulse);
-    b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
+    Push(a, b, row, impulse);
 }
 
 // An iteration is every contact row in turn, then every friction row of a contact that pushes, each bounded by

@@ -21,6 +21,8 @@ public:
                           double inverseDiagonal);
 
 private:
+    /// Moves both bodies by an impulse along the row.
+    static void Push(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row, float impulse);
     void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) override;
     btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
                                   btPersistentManifold** manifolds, int manifoldCount, btTypedConstraint** constraints,
