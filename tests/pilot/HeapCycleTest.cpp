@@ -30,7 +30,7 @@ private:
 };
 
 TEST_F(HeapCycleTest, BotSortsAWholeHeapWithEveryGestureAndWinsOnce) {
-    Start(2);
+    Start(3);
     RunUntilReady();
     EXPECT_EQ(GetHeap().feedback, "game.hint.double_tap");
     MendYellowLane();

@@ -62,7 +62,15 @@ TEST_F(Receivers, MiddleBandSwellsAndShutsWhenTheReportsStop) {
 
 TEST_F(Receivers, BrokenLanePinchesAsItThrowsABagBack) {
     Start();
-    ASSERT_TRUE(bot.DropOn(*bot.Find(ExtractionState::Tap), BagColorId::Yellow));
+    // Another bag may catch the carried one on its way over to the belt. It is let go over the heap then, and falls
+    // back in, and the next one is tried.
+    std::vector<Handle<PilotBag>> movable;
+    for (const auto& [bag, plan] : GetHeap().extractionPlans)
+        if (plan.State != ExtractionState::Blocked && Lane(bag->Color).IsOperational()) movable.push_back(bag);
+    const auto slungBack = [this](PilotBag* bag) {
+        return bag && bot.DropOn(*bag, BagColorId::Yellow) && Pilot().Air().IsReturning(*bag);
+    };
+    ASSERT_TRUE(std::ranges::any_of(movable, slungBack, &Handle<PilotBag>::Get));
     EXPECT_EQ(Watch(Of(BagColorId::Yellow), 150).first, -0.16f);
     EXPECT_EQ(Of(BagColorId::Yellow).Openness(), 0);
 }

@@ -21,7 +21,8 @@ struct BodySettings {
     float maxAngularSpeed = 7;
     float maxDepenetrationSpeed = 10;
     float sleepThreshold = 0.005f; // kinetic energy for each unit of mass
-    /// Bullet has one count for all bodies: the greatest sum of these two, or the minimum that a heap needs.
+    /// Bullet has one count of passes for all bodies, the greatest solverIterations. It solves the velocities in the
+    /// same passes as the contacts, so the velocity count is kept but adds no passes.
     int solverIterations = 6;
     int solverVelocityIterations = 1;
     bool useGravity = true;

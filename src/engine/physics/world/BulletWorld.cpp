@@ -6,7 +6,6 @@
 namespace ostravel {
 namespace {
 
-constexpr int LeastIterations = 24;
 constexpr float LinearSlop = 0.001f; // overlap that is left alone, so that resting contacts do not flicker
 constexpr float SecondsToSleep = 0.4f;
 constexpr float LeastBouncingSpeed = 1;
@@ -72,7 +71,7 @@ BulletWorld::BulletWorld(ContactLog& contacts)
 }
 
 void BulletWorld::Advance(float seconds, int iterations) {
-    getSolverInfo().m_numIterations = std::max(iterations, LeastIterations);
+    getSolverInfo().m_numIterations = iterations;
     stepSimulation(seconds, 0); // exactly one step, of that length
 }
 

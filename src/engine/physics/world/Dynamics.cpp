@@ -117,10 +117,9 @@ void Dynamics::WakeDisturbed() {
 
 void Dynamics::Simulate() {
     constexpr float Substep = Time::PhysicsStep / Substeps;
-    int iterations = 0;
+    int iterations = 1; // whatever a body asks, the contacts are solved
     for (SimulatedBody* body : dynamic) {
-        const BodySettings& settings = body->DynamicBody()->Settings();
-        iterations = std::max(iterations, settings.solverIterations + settings.solverVelocityIterations);
+        iterations = std::max(iterations, body->DynamicBody()->Settings().solverIterations);
         body->BeginStep();
     }
     // The second substep's contacts are wanted as soon as the first one's solver is done.
