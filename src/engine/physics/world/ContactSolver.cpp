@@ -1,6 +1,11 @@
 #include "engine/physics/world/ContactSolver.h"
 
+#include "engine/core/WorkerPool.h"
+
 #include <BulletCollision/NarrowPhaseCollision/btManifoldPoint.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include <algorithm>
 
 namespace ostravel {
 
@@ -37,7 +42,10 @@ float ContactSolver::SolveRow(btSolverBody& a, btSolverBody& b, btSolverConstrai
 }
 
 void ContactSolver::convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) {
-    btSequentialImpulseConstraintSolver::convertContacts(manifolds, count, info);
+    if (BuildsOnHelpers(manifolds, count, info))
+        BuildRows(manifolds, count, info);
+    else
+        btSequentialImpulseConstraintSolver::convertContacts(manifolds, count, info);
     for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
         const btSolverConstraint& contact = m_tmpSolverContactConstraintPool[i];
         const auto& point = *static_cast<const btManifoldPoint*>(contact.m_originalContactPoint);
@@ -51,6 +59,92 @@ void ContactSolver::convertContacts(btPersistentManifold** manifolds, int count,
     inverseDiagonals.clear();
     for (const btConstraintArray* rows : {&m_tmpSolverContactConstraintPool, &m_tmpSolverContactFrictionConstraintPool})
         for (int i = 0; i < rows->size(); ++i) inverseDiagonals.push_back(1.0 / double((*rows)[i].m_jacDiagABInv));
+}
+
+// Bullet's own building reads the bodies' velocities but never what the warm start adds to them. So the rows can be
+// built side by side, and the warm start applied after, in Bullet's order. Rolling friction, friction that depends
+// on the direction or the velocity, and friction directions kept from step to step are left to Bullet.
+bool ContactSolver::BuildsOnHelpers(btPersistentManifold** manifolds, int count,
+                                    const btContactSolverInfo& info) const {
+    constexpr int Wanted = SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
+    if (!inlineRows || (info.m_solverMode & Wanted) != Wanted ||
+        (info.m_solverMode & SOLVER_ENABLE_FRICTION_DIRECTION_CACHING) != 0)
+        return false;
+    return std::all_of(manifolds, manifolds + count, [](const btPersistentManifold* manifold) {
+        for (const btCollisionObject* body : {manifold->getBody0(), manifold->getBody1()})
+            if (body->hasAnisotropicFriction(btCollisionObject::CF_ANISOTROPIC_FRICTION |
+                                             btCollisionObject::CF_ANISOTROPIC_ROLLING_FRICTION))
+                return false;
+        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+            const btManifoldPoint& point = manifold->getContactPoint(i);
+            if (point.m_combinedRollingFriction > 0 || point.m_combinedSpinningFriction > 0) return false;
+        }
+        return true;
+    });
+}
+
+void ContactSolver::BuildRows(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) {
+    // The bodies and the places of the rows, in Bullet's order.
+    points.clear();
+    const int contacts = m_tmpSolverContactConstraintPool.size();
+    const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
+    for (int m = 0; m < count; ++m) {
+        btPersistentManifold* manifold = manifolds[m];
+        const int a = getOrInitSolverBody(*const_cast<btCollisionObject*>(manifold->getBody0()), info.m_timeStep);
+        const int b = getOrInitSolverBody(*const_cast<btCollisionObject*>(manifold->getBody1()), info.m_timeStep);
+        if (m_tmpSolverBodyPool[a].m_invMass.fuzzyZero() && m_tmpSolverBodyPool[b].m_invMass.fuzzyZero()) continue;
+        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+            if (manifold->getContactPoint(i).getDistance() > manifold->getContactProcessingThreshold()) continue;
+            const int made = static_cast<int>(points.size());
+            points.push_back({manifold, i, a, b, contacts + made, frictions + 2 * made});
+        }
+    }
+    const int made = static_cast<int>(points.size());
+    m_tmpSolverContactConstraintPool.resizeNoInitialize(contacts + made);
+    m_tmpSolverContactFrictionConstraintPool.resizeNoInitialize(frictions + 2 * made);
+
+    btContactSolverInfo cold = info; // builds a row without touching the bodies
+    cold.m_solverMode &= ~SOLVER_USE_WARMSTARTING;
+    constexpr std::size_t Batch = 8; // points to a pass
+    WorkerPool::Shared().ForEach((points.size() + Batch - 1) / Batch, [&](std::size_t batch) {
+        const std::size_t end = std::min((batch + 1) * Batch, points.size());
+        for (std::size_t i = batch * Batch; i < end; ++i) BuildRows(points[i], cold);
+    });
+
+    if ((info.m_solverMode & SOLVER_USE_WARMSTARTING) == 0) return;
+    for (const Point& point : points) {
+        btSolverConstraint& row = m_tmpSolverContactConstraintPool[point.contact];
+        const auto& contact = *static_cast<const btManifoldPoint*>(row.m_originalContactPoint);
+        row.m_appliedImpulse = contact.m_appliedImpulse * info.m_warmstartingFactor;
+        Push(m_tmpSolverBodyPool[point.bodyA], m_tmpSolverBodyPool[point.bodyB], row, row.m_appliedImpulse);
+    }
+}
+
+// What Bullet does for a point whose friction has two fixed directions, the same for either body.
+void ContactSolver::BuildRows(const Point& point, const btContactSolverInfo& info) {
+    auto* first = const_cast<btCollisionObject*>(point.manifold->getBody0());
+    auto* second = const_cast<btCollisionObject*>(point.manifold->getBody1());
+    btManifoldPoint& contact = point.manifold->getContactPoint(point.index);
+    btSolverConstraint& row = m_tmpSolverContactConstraintPool[point.contact];
+    row.m_solverBodyIdA = point.bodyA;
+    row.m_solverBodyIdB = point.bodyB;
+    row.m_originalContactPoint = &contact;
+    const btVector3 relativeA = contact.getPositionWorldOnA() - first->getWorldTransform().getOrigin();
+    const btVector3 relativeB = contact.getPositionWorldOnB() - second->getWorldTransform().getOrigin();
+    btScalar relaxation = 0;
+    setupContactConstraint(row, point.bodyA, point.bodyB, contact, info, relaxation, relativeA, relativeB);
+    row.m_frictionIndex = point.friction;
+
+    btPlaneSpace1(contact.m_normalWorldOnB, contact.m_lateralFrictionDir1, contact.m_lateralFrictionDir2);
+    for (int side = 0; side < 2; ++side) {
+        const btVector3& direction = side == 0 ? contact.m_lateralFrictionDir1 : contact.m_lateralFrictionDir2;
+        btSolverConstraint& friction = m_tmpSolverContactFrictionConstraintPool[point.friction + side];
+        friction.m_frictionIndex = point.contact;
+        setupFrictionConstraint(friction, direction, point.bodyA, point.bodyB, contact, relativeA, relativeB, first,
+                                second, relaxation, info);
+    }
+    contact.m_contactPointFlags |= BT_CONTACT_FLAG_LATERAL_FRICTION_INITIALIZED;
+    setFrictionConstraintImpulse(row, point.bodyA, point.bodyB, contact, info);
 }
 
 void ContactSolver::Preload(btSolverConstraint& row, float impulse) {

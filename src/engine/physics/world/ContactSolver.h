@@ -8,11 +8,11 @@ namespace ostravel {
 
 /// Bullet's solver, but with friction starting from the last substep's answer as the normal impulses do. A heap that
 /// is kept awake then creeps half as far. While Bullet works its rows with its scalar arithmetic, as it does unless
-/// built for SIMD, the rows are worked inline with that arithmetic in the same order, so the answers are the same to
-/// the bit.
+/// built for SIMD, the rows are worked inline with that arithmetic in the same order, and the helpers build them, so
+/// the answers are the same to the bit.
 class ContactSolver final : public btSequentialImpulseConstraintSolver {
 public:
-    /// Without `inlineRows` Bullet's own loop works every row, as the inline one is held against it.
+    /// Without `inlineRows` Bullet's own setup and loop do all the work, as the solver's are held against them.
     explicit ContactSolver(bool inlineRows = true);
 
     /// Works one row, as Bullet's scalar row does, and returns Bullet's residual. A friction row is bounded above too.
@@ -27,12 +27,24 @@ private:
     btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
                                   btPersistentManifold** manifolds, int manifoldCount, btTypedConstraint** constraints,
                                   int constraintCount, const btContactSolverInfo& info, btIDebugDraw* debug) override;
+    /// One contact point's rows: the contact, then its two friction rows.
+    struct Point {
+        btPersistentManifold* manifold;
+        int index;
+        int bodyA, bodyB;
+        int contact, friction;
+    };
+
+    bool BuildsOnHelpers(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) const;
+    void BuildRows(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info);
+    void BuildRows(const Point& point, const btContactSolverInfo& info);
     void Preload(btSolverConstraint& row, float impulse);
     bool SolvesInline(int constraintCount, const btContactSolverInfo& info) const;
     void SolveContacts(float& residual);
     void SolveFriction(float& residual);
 
     std::vector<double> inverseDiagonals; // the contact rows', then the friction rows'
+    std::vector<Point> points;
     bool inlineRows;
     btSingleConstraintRowSolver scalarRows, scalarLowerLimitRows;
 };
