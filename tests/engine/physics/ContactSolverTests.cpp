@@ -101,10 +101,21 @@ struct Stack {
                                0.2f * static_cast<float>(i % 2));
             Add(1 + 0.25f * static_cast<float>(i % 4), btTransform(tilt, at));
         }
+        // A board that the hand moves through the pile, as it moves a held bag.
+        Add(0, btTransform::getIdentity());
+        board = bodies.back().get();
+        board->setCollisionFlags(board->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        board->setActivationState(DISABLE_DEACTIVATION);
+        Slide(0);
+    }
+
+    void Slide(int step) {
+        const float along = -2 + 0.01f * static_cast<float>(step);
+        board->setWorldTransform(btTransform(btQuaternion(btVector3(0, 1, 0), 0.4f), btVector3(along, 0.2f, 0.1f)));
     }
 
     void Add(float mass, const btTransform& place) {
-        btCollisionShape& shape = mass > 0 ? box : ground;
+        btCollisionShape& shape = bodies.empty() ? ground : box; // the ground comes first
         btVector3 inertia(0, 0, 0);
         if (mass > 0) shape.calculateLocalInertia(mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo made(mass, nullptr, &shape, inertia);
@@ -121,17 +132,24 @@ struct Stack {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     btBoxShape ground{btVector3(10, 1, 10)}, box{btVector3(0.4f, 0.25f, 0.3f)};
     std::vector<std::unique_ptr<btRigidBody>> bodies;
+    btRigidBody* board = nullptr;
 };
 
 // The same heap twice, once through the solver's own iterations and once through Bullet's.
 TEST(ContactSolverTest, IteratesAsBulletDoesToTheBit) {
     Stack own(true), bullets(false);
-    int contacts = 0;
+    int contacts = 0, boardContacts = 0;
     for (int step = 0; step < 360; ++step) {
+        own.Slide(step);
+        bullets.Slide(step);
         own.world.stepSimulation(1.0f / 120, 0);
         bullets.world.stepSimulation(1.0f / 120, 0);
-        for (int i = 0; i < own.dispatcher.getNumManifolds(); ++i)
-            contacts += own.dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
+        for (int i = 0; i < own.dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold& manifold = *own.dispatcher.getManifoldByIndexInternal(i);
+            contacts += manifold.getNumContacts();
+            const bool board = manifold.getBody0() == own.board || manifold.getBody1() == own.board;
+            boardContacts += board ? manifold.getNumContacts() : 0;
+        }
         for (std::size_t i = 0; i < own.bodies.size(); ++i) {
             const btRigidBody& a = *own.bodies[i];
             const btRigidBody& b = *bullets.bodies[i];
@@ -139,8 +157,9 @@ TEST(ContactSolverTest, IteratesAsBulletDoesToTheBit) {
             ASSERT_TRUE(SameBits(a.getAngularVelocity(), b.getAngularVelocity())) << "step " << step << ", body " << i;
         }
     }
-    EXPECT_GT(contacts, 5000);                                      // the boxes leant on each other all along
-    EXPECT_LT(own.bodies.back()->getCenterOfMassPosition().y(), 3); // and the top one fell
+    EXPECT_GT(contacts, 5000);                                   // the boxes leant on each other all along
+    EXPECT_GT(boardContacts, 500);                               // the board pushed through them
+    EXPECT_LT(own.bodies[12]->getCenterOfMassPosition().y(), 3); // and the top one fell
 }
 
 } // namespace

@@ -94,7 +94,8 @@ void ContactSolver::BuildRows(btPersistentManifold** manifolds, int count, const
         const int b = getOrInitSolverBody(*const_cast<btCollisionObject*>(manifold->getBody1()), info.m_timeStep);
         if (m_tmpSolverBodyPool[a].m_invMass.fuzzyZero() && m_tmpSolverBodyPool[b].m_invMass.fuzzyZero()) continue;
         for (int i = 0; i < manifold->getNumContacts(); ++i) {
-            if (manifold->getContactPoint(i).getDistance() > manifold->getContactProcessingThreshold()) continue;
+            // Put as Bullet puts it, so that a point whose distance is not a number is left out too.
+            if (!(manifold->getContactPoint(i).getDistance() <= manifold->getContactProcessingThreshold())) continue;
             const int made = static_cast<int>(points.size());
             points.push_back({manifold, i, a, b, contacts + made, frictions + 2 * made});
         }
