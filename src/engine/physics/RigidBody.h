@@ -21,8 +21,8 @@ struct BodySettings {
     float maxAngularSpeed = 7;
     float maxDepenetrationSpeed = 10;
     float sleepThreshold = 0.005f; // kinetic energy for each unit of mass
-    /// Bullet has one count of passes for all bodies, the greatest solverIterations. It solves the velocities in the
-    /// same passes as the contacts, so the velocity count is kept but adds no passes.
+    /// All bodies share one count of solver passes a substep, the greatest solverIterations. Bullet has no passes for
+    /// velocities alone, so solverVelocityIterations is kept as set but changes nothing.
     int solverIterations = 6;
     int solverVelocityIterations = 1;
     bool useGravity = true;

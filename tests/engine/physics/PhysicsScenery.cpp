@@ -57,7 +57,9 @@ RigidBody& PhysicsScenery::Suitcase(Vec3 position, Quat rotation, const PhysicsM
                                                 .maxLinearSpeed = 3.5f,
                                                 .maxAngularSpeed = 1.6f,
                                                 .maxDepenetrationSpeed = 1.8f,
-                                                .sleepThreshold = 0.015f});
+                                                .sleepThreshold = 0.015f,
+                                                .solverIterations = 12,
+                                                .solverVelocityIterations = 5});
 }
 
 Vec3 PhysicsScenery::Scatter(SubtractiveRandom& random, float reach) {
