@@ -77,14 +77,16 @@ void BulletWorld::Advance(float seconds, int iterations) {
 
 void BulletWorld::solveConstraints(btContactSolverInfo& info) {
     const std::span manifolds(dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds());
-    // Each manifold is mixed from its own two bodies, so the helpers can share them out.
+    // Each manifold is mixed from its own two bodies, so the helpers can share them out. The contact log reads none
+    // of what the mixing writes, and takes the first pass, beside them.
     constexpr std::size_t Batch = 16; // manifolds to a pass, as one has only a few points
-    WorkerPool::Shared().ForEach((manifolds.size() + Batch - 1) / Batch, [&](std::size_t batch) {
+    WorkerPool::Shared().ForEach(1 + (manifolds.size() + Batch - 1) / Batch, [&](std::size_t pass) {
+        if (pass == 0) return contacts.Observe(manifolds);
+        const std::size_t batch = pass - 1;
         const std::size_t end = std::min((batch + 1) * Batch, manifolds.size());
         for (std::size_t i = batch * Batch; i < end; ++i)
             if (manifolds[i]->getNumContacts() > 0) Condition(*manifolds[i], info);
     });
-    contacts.Observe(manifolds);
     btDiscreteDynamicsWorld::solveConstraints(info);
 }
 

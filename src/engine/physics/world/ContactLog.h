@@ -14,7 +14,8 @@ namespace ostravel {
 /// Notices which pairs of colliders begin to touch, and tells the bodies' listeners once the step is over.
 class ContactLog {
 public:
-    /// Takes all the contacts of a substep, before they are solved.
+    /// Takes all the contacts of a substep, before they are solved. It reads only the points' places, normals and
+    /// pieces, and the bodies' velocities, so it may run while other threads mix the manifolds' materials.
     void Observe(std::span<btPersistentManifold* const> manifolds);
     /// The listeners may do anything to the world.
     void Report();
