@@ -116,8 +116,7 @@ void ContactSolver::BuildRows(btPersistentManifold** manifolds, int count, const
     for (const Point& point : points) {
         btSolverConstraint& row = m_tmpSolverContactConstraintPool[point.contact];
         const auto& contact = *static_cast<const btManifoldPoint*>(row.m_originalContactPoint);
-        row.m_appliedImpulse = contact.m_appliedImpulse * info.m_warmstartingFactor;
-        Push(m_tmpSolverBodyPool[point.bodyA], m_tmpSolverBodyPool[point.bodyB], row, row.m_appliedImpulse);
+        Preload(row, contact.m_appliedImpulse * info.m_warmstartingFactor);
     }
 }
 
