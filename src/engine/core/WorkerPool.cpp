@@ -94,7 +94,8 @@ void WorkerPool::AfterForkInChild() {
 
 void WorkerPool::Start(int helpers) {
     stopping = false;
-    for (int i = 0; i < helpers; ++i) threads.emplace_back([this] { Serve(); });
+    shares = std::vector<Share>(static_cast<std::size_t>(helpers) + 1);
+    for (int i = 0; i < helpers; ++i) threads.emplace_back([this, i] { Serve(i + 1); });
 }
 
 void WorkerPool::Stop() {
@@ -117,13 +118,16 @@ void WorkerPool::Run(std::size_t passes, PassFunction pass, void* passContext) {
         const std::scoped_lock lock(state);
         function = pass;
         context = passContext;
-        count = passes;
-        next = 0;
+        const std::size_t seats = shares.size();
+        for (std::size_t seat = 0; seat < seats; ++seat) {
+            shares[seat].next = passes * seat / seats;
+            shares[seat].end = passes * (seat + 1) / seats;
+        }
         ++loop;
         open = true;
     }
     wake.notify_all();
-    TakePasses();
+    TakePasses(0);
     // Helpers that have not joined by now stay out; those inside finish the passes they took.
     {
         const std::scoped_lock lock(state);
@@ -132,7 +136,7 @@ void WorkerPool::Run(std::size_t passes, PassFunction pass, void* passContext) {
     WaitFor(idle, [this] { return active == 0; });
 }
 
-void WorkerPool::Serve() {
+void WorkerPool::Serve(int seat) {
     std::uint64_t joined = 0;
     for (;;) {
         WaitFor(wake, [&] { return stopping || (open && loop != joined); });
@@ -140,7 +144,7 @@ void WorkerPool::Serve() {
         const std::uint64_t number = loop;
         if (!Join(number)) continue;
         joined = number;
-        TakePasses();
+        TakePasses(seat);
         Leave();
     }
 }
@@ -172,11 +176,15 @@ void WorkerPool::WaitFor(std::condition_variable& signal, Condition condition) {
     signal.wait(lock, condition);
 }
 
-void WorkerPool::TakePasses() {
+void WorkerPool::TakePasses(int seat) {
     inPass = true;
-    for (std::size_t i = next.fetch_add(1, std::memory_order_relaxed); i < count;
-         i = next.fetch_add(1, std::memory_order_relaxed))
-        function(context, i);
+    const std::size_t seats = shares.size();
+    for (std::size_t turn = 0; turn < seats; ++turn) {
+        Share& share = shares[(static_cast<std::size_t>(seat) + turn) % seats];
+        for (std::size_t i = share.next.fetch_add(1, std::memory_order_relaxed); i < share.end;
+             i = share.next.fetch_add(1, std::memory_order_relaxed))
+            function(context, i);
+    }
     inPass = false;
 }
 

@@ -60,8 +60,8 @@ private:
     void Run(std::size_t count, PassFunction function, void* context);
     void Start(int helpers);
     void Stop();
-    void Serve();
-    void TakePasses();
+    void Serve(int seat);
+    void TakePasses(int seat);
 
     static void BeforeFork();
     static void AfterForkInParent();
@@ -84,8 +84,13 @@ private:
     std::atomic<int> awake{0};          // holds that keep the helpers from sleeping
     PassFunction function = nullptr;
     void* context = nullptr;
-    std::size_t count = 0;
-    std::atomic<std::size_t> next{0};
+    /// The passes are dealt out in a share for each seat: the caller's first, then each helper's. Each takes its own
+    /// share first and then helps with the others', so that a thread meets much the same data from loop to loop.
+    struct alignas(64) Share {
+        std::atomic<std::size_t> next{0};
+        std::size_t end = 0;
+    };
+    std::vector<Share> shares;
 };
 
 } // namespace ostravel
