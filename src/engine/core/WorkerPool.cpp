@@ -163,17 +163,28 @@ void WorkerPool::Leave() {
     idle.notify_all();
 }
 
-// Waking a sleeping thread takes a few tenths of a millisecond, so a helper waits awake about as long first.
+void WorkerPool::Rouse() {
+    {
+        const std::scoped_lock lock(state); // so that a helper cannot miss it between its check and its sleep
+    }
+    wake.notify_all();
+}
+
+// Waking a sleeping thread takes a few tenths of a millisecond, so a helper waits awake about as long first, and
+// gets up again while the pool is held awake.
 template <class Condition>
 void WorkerPool::WaitFor(std::condition_variable& signal, Condition condition) {
     constexpr auto Patience = std::chrono::microseconds(300);
-    for (const auto start = std::chrono::steady_clock::now();
-         awake > 0 || std::chrono::steady_clock::now() - start < Patience;) {
+    for (;;) {
+        for (const auto start = std::chrono::steady_clock::now();
+             awake > 0 || std::chrono::steady_clock::now() - start < Patience;) {
+            if (condition()) return;
+            std::this_thread::yield();
+        }
+        std::unique_lock lock(state);
+        signal.wait(lock, [&] { return condition() || awake > 0; });
         if (condition()) return;
-        std::this_thread::yield();
     }
-    std::unique_lock lock(state);
-    signal.wait(lock, condition);
 }
 
 void WorkerPool::TakePasses(int seat) {

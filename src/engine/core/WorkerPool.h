@@ -32,10 +32,12 @@ public:
     void SetHelpers(int helpers);
 
     /// While one is held, the helpers do not fall asleep between loops: for a caller whose next loop comes sooner than
-    /// a sleeping thread wakes.
+    /// a sleeping thread wakes. Taking the first one wakes those that sleep, so that they are up when the loop comes.
     class [[nodiscard]] Awake {
     public:
-        explicit Awake(WorkerPool& pool) : pool(pool) { ++pool.awake; }
+        explicit Awake(WorkerPool& pool) : pool(pool) {
+            if (pool.awake++ == 0) pool.Rouse();
+        }
         Awake(const Awake&) = delete;
         Awake& operator=(const Awake&) = delete;
         ~Awake() { --pool.awake; }
@@ -43,7 +45,6 @@ public:
     private:
         WorkerPool& pool;
     };
-    Awake StayAwake() { return Awake(*this); }
 
     /// Runs pass(i) for every i below count. A pass must not throw. While another thread's loop has the helpers, the
     /// passes all run on the calling thread.
@@ -61,6 +62,7 @@ private:
     void Start(int helpers);
     void Stop();
     void Serve(int seat);
+    void Rouse();
     void TakePasses(int seat);
 
     static void BeforeFork();

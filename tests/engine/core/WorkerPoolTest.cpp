@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -28,6 +29,21 @@ TEST(WorkerPool, RunsEveryPassOnceWithAnyNumberOfHelpers) {
                 EXPECT_EQ(std::accumulate(runs.begin(), runs.end(), std::size_t{0}), count);
                 EXPECT_TRUE(std::ranges::all_of(runs, [](int n) { return n == 1; }));
             }
+        }
+    }
+}
+
+// Held awake, the helpers are roused from their sleep and spin between loops; let go, they sleep again.
+TEST(WorkerPool, LoopsRunWholeWhileHeldAwakeAndAfter) {
+    WorkerPool pool(3);
+    for (int round = 0; round < 5; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2)); // long enough for the helpers to fall asleep
+        std::optional<WorkerPool::Awake> awake(std::in_place, pool);
+        for (int loop = 0; loop < 3; ++loop) {
+            if (loop == 2) awake.reset();
+            std::vector<std::atomic<int>> runs(100);
+            pool.ForEach(runs.size(), [&](std::size_t i) { ++runs[i]; });
+            EXPECT_TRUE(std::ranges::all_of(runs, [](const auto& n) { return n == 1; }));
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "engine/physics/world/ColliderIndex.h"
 #include "engine/physics/world/SimulatedBody.h"
 
+#include <optional>
+
 namespace ostravel {
 namespace {
 
@@ -32,6 +34,7 @@ void Dynamics::Reset() {
     contacts.Clear();
     disturbances.clear();
     displaced.clear();
+    simulating = false;
 }
 
 void Dynamics::Synchronize() {
@@ -46,10 +49,18 @@ void Dynamics::Synchronize() {
 }
 
 void Dynamics::Step() {
+    // Roused now, the helpers are up by the time the first pairs are shared out. After a step that moved nothing, the
+    // world most likely sleeps on, and they are left to sleep.
+    std::optional<WorkerPool::Awake> awake;
+    if (simulating) awake.emplace(WorkerPool::Shared());
     Synchronize();
     const auto isAwake = [](const SimulatedBody* body) { return !body->DynamicBody()->IsSleeping(); };
-    if (std::ranges::none_of(dynamic, isAwake)) return;
+    simulating = std::ranges::any_of(dynamic, isAwake);
+    if (!simulating) return;
+    // The second substep's contacts are wanted as soon as the first one's solver is done.
+    if (!awake) awake.emplace(WorkerPool::Shared());
     Simulate();
+    awake.reset();
     contacts.Report();
 }
 
@@ -122,8 +133,6 @@ void Dynamics::Simulate() {
         iterations = std::max(iterations, body->DynamicBody()->Settings().solverIterations);
         body->BeginStep();
     }
-    // The second substep's contacts are wanted as soon as the first one's solver is done.
-    const auto awake = WorkerPool::Shared().StayAwake();
     for (int i = 0; i < Substeps; ++i) {
         for (SimulatedBody* body : dynamic) body->Accelerate(Substep);
         world->Advance(Substep, iterations);

@@ -44,6 +44,7 @@ private:
     std::vector<SimulatedBody*> dynamic;
     std::vector<Bounds> disturbances;
     std::vector<Displaced> displaced;
+    bool simulating = false; // the last step moved bodies
 };
 
 } // namespace ostravel
