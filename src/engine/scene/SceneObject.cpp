@@ -178,7 +178,7 @@ std::vector<SceneObject*>& SceneObject::Siblings() {
 }
 
 void SceneObject::MarkMoved() {
-    poseStamp = ++latestPoseStamp;
+    poseStamp = sharedStamp != 0 ? sharedStamp : ++latestPoseStamp;
     worldStale = true;
     for (SceneObject* child : children) child->MarkMoved();
 }

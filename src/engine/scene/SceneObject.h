@@ -83,6 +83,21 @@ public:
     /// The greatest PoseStamp of all objects.
     static std::uint64_t LatestPoseStamp() { return latestPoseStamp; }
 
+    /// While one is held, the objects that move all take one new PoseStamp, so that branches apart from each other may
+    /// be moved on several threads at once. Each object moves once at most, and what lies above the moving branches is
+    /// only read: Prepare brings it up to date before the threads start.
+    class [[nodiscard]] MovingTogether {
+    public:
+        MovingTogether() { sharedStamp = ++latestPoseStamp; }
+        ~MovingTogether() { sharedStamp = 0; }
+        MovingTogether(const MovingTogether&) = delete;
+        MovingTogether& operator=(const MovingTogether&) = delete;
+
+        static void Prepare(const SceneObject& moving) {
+            if (moving.parent) moving.parent->World();
+        }
+    };
+
     /// Rises whenever an object or a component at or below this one comes, goes or changes its place in the order.
     std::uint64_t TreeStamp() const { return treeStamp; }
 
@@ -182,6 +197,7 @@ private:
 
     static inline std::vector<SceneObject*> roots; // owned
     static inline std::uint64_t latestPoseStamp = 0;
+    static inline std::uint64_t sharedStamp = 0; // while objects move together
 
     std::string name;
     SceneId scene; // of a root

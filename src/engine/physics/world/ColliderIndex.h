@@ -2,6 +2,7 @@
 
 #include "engine/physics/world/ColliderGroup.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
     /// Its colliders fall to the next body above, or become scenery.
     void RemoveGroup(ColliderGroup& group);
     void MarkChanged(ColliderGroup& group);
-    /// Moves a group on behalf of the simulation.
+    /// Moves a group on behalf of the simulation. Groups may be carried on several threads at once, each by one, while
+    /// their objects move together.
     void Carry(ColliderGroup& group, const RigidFrame& target);
 
     /// Next to free when no object has moved since the last call.
@@ -42,7 +44,7 @@ private:
     std::vector<Collider*> unplaced;
     BoundsTable groupBounds;
     std::uint64_t seenStamp = 0;
-    bool changed = false;
+    std::atomic<bool> changed = false;
 };
 
 } // namespace ostravel

@@ -6,6 +6,7 @@
 #include "engine/physics/world/ColliderIndex.h"
 #include "engine/physics/world/SimulatedBody.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace ostravel {
@@ -137,7 +138,26 @@ void Dynamics::Simulate() {
         for (SimulatedBody* body : dynamic) body->Accelerate(Substep);
         world->Advance(Substep, iterations);
     }
-    for (SimulatedBody* body : dynamic) body->EndStep();
+    // Each body writes its own branch of the scene back, so the helpers can share them out, unless one body hangs
+    // below another.
+    if (!BranchesApart()) {
+        for (SimulatedBody* body : dynamic) body->EndStep();
+        return;
+    }
+    for (const SimulatedBody* body : dynamic) SceneObject::MovingTogether::Prepare(body->Group().Root());
+    const SceneObject::MovingTogether moving;
+    WorkerPool::Shared().ForEach(dynamic.size(), [this](std::size_t i) { dynamic[i]->EndStep(); });
+}
+
+bool Dynamics::BranchesApart() {
+    roots.clear();
+    for (const SimulatedBody* body : dynamic) roots.push_back(&body->Group().Root());
+    std::ranges::sort(roots);
+    return std::ranges::none_of(roots, [this](const SceneObject* root) {
+        for (const SceneObject* above = root->Parent(); above; above = above->Parent())
+            if (std::ranges::binary_search(roots, above)) return true;
+        return false;
+    });
 }
 
 } // namespace ostravel

@@ -37,6 +37,8 @@ private:
     void AddAndFollow();
     void WakeDisturbed();
     void Simulate();
+    /// Whether no body's object lies within another's.
+    bool BranchesApart();
 
     ContactLog contacts;
     std::unique_ptr<BulletWorld> world; // only while there is a body
@@ -44,6 +46,7 @@ private:
     std::vector<SimulatedBody*> dynamic;
     std::vector<Bounds> disturbances;
     std::vector<Displaced> displaced;
+    std::vector<const SceneObject*> roots; // the dynamic bodies' objects, kept for BranchesApart
     bool simulating = false; // the last step moved bodies
 };
 
