@@ -87,7 +87,10 @@ void BulletWorld::solveConstraints(btContactSolverInfo& info) {
         for (std::size_t i = batch * Batch; i < end; ++i)
             if (manifolds[i]->getNumContacts() > 0) Condition(*manifolds[i], info);
     });
-    btDiscreteDynamicsWorld::solveConstraints(info);
+    if (IslandBatches::Suits(*this, *m_islandManager, getNumConstraints()))
+        islands.Solve(*this, *m_islandManager, *m_constraintSolver, info);
+    else
+        btDiscreteDynamicsWorld::solveConstraints(info);
 }
 
 } // namespace ostravel

@@ -3,6 +3,7 @@
 #include "engine/physics/world/CompoundPairCollision.h"
 #include "engine/physics/world/ContactLog.h"
 #include "engine/physics/world/ContactSolver.h"
+#include "engine/physics/world/IslandBatches.h"
 #include "engine/physics/world/PairDispatcher.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -34,6 +35,7 @@ private:
     void solveConstraints(btContactSolverInfo& info) override;
 
     ContactLog& contacts;
+    IslandBatches islands;
 };
 
 } // namespace ostravel

@@ -47,7 +47,7 @@ private:
     std::vector<Bounds> disturbances;
     std::vector<Displaced> displaced;
     std::vector<const SceneObject*> roots; // the dynamic bodies' objects, kept for BranchesApart
-    bool simulating = false; // the last step moved bodies
+    bool simulating = false;               // the last step moved bodies
 };
 
 } // namespace ostravel
