@@ -1,12 +1,8 @@
+#include "engine/physics/PlainBulletParts.h"
 #include "engine/physics/world/ContactSolver.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <bit>
-#include <cstddef>
-#include <memory>
 #include <random>
 
 namespace ostravel {
@@ -54,11 +50,6 @@ protected:
     btSolverBody bag{}, otherBag{}, floor{};
 };
 
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::bit_cast<std::array<std::byte, sizeof(T)>>(a) == std::bit_cast<std::array<std::byte, sizeof(T)>>(b);
-}
-
 bool SameVelocities(const btSolverBody& a, const btSolverBody& b) {
     return SameBits(a.m_deltaLinearVelocity, b.m_deltaLinearVelocity) &&
            SameBits(a.m_deltaAngularVelocity, b.m_deltaAngularVelocity);
@@ -89,7 +80,7 @@ TEST_F(SolverRows, WorkEachRowAsBulletsScalarRowsDoToTheBit) {
 }
 
 /// Boxes tumbling onto the ground and onto each other, in a world of their own.
-struct Stack {
+struct Stack : PlainBulletParts {
     explicit Stack(bool inlineRows) : solver(inlineRows) {
         world.getSolverInfo().m_solverMode |=
             SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
@@ -116,22 +107,13 @@ struct Stack {
 
     void Add(float mass, const btTransform& place) {
         btCollisionShape& shape = bodies.empty() ? ground : box; // the ground comes first
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo made(mass, nullptr, &shape, inertia);
-        made.m_startWorldTransform = mass > 0 ? place : btTransform(btQuaternion::getIdentity(), btVector3(0, -1, 0));
-        made.m_friction = 0.6f;
-        bodies.push_back(std::make_unique<btRigidBody>(made));
-        world.addRigidBody(bodies.back().get());
+        const btTransform fixedPlace(btQuaternion::getIdentity(), btVector3(0, -1, 0));
+        AddBody(world, mass, mass > 0 ? place : fixedPlace, shape, 0.6f);
     }
 
     ContactSolver solver;
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     btBoxShape ground{btVector3(10, 1, 10)}, box{btVector3(0.4f, 0.25f, 0.3f)};
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
     btRigidBody* board = nullptr;
 };
 

@@ -1,13 +1,9 @@
+#include "engine/physics/PlainBulletParts.h"
 #include "engine/physics/world/IslandBatches.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstddef>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,7 +45,7 @@ private:
 
 /// Towers of boxes apart from each other, so that each is an island of its own: some come to rest and fall asleep,
 /// and a kinematic board that sweeps along the row wakes them again as it passes.
-struct Towers {
+struct Towers : PlainBulletParts {
     Towers(bool own, int batchSize) : world(own, &dispatcher, &broadphase, &solver, &configuration) {
         world.getSolverInfo().m_minimumSolverBatchSize = batchSize;
         Add(0, btTransform(btQuaternion::getIdentity(), btVector3(0, -1, 0)), ground);
@@ -74,29 +70,14 @@ struct Towers {
     }
 
     void Add(float mass, const btTransform& place, btCollisionShape& shape) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo made(mass, nullptr, &shape, inertia);
-        made.m_startWorldTransform = place;
-        made.m_friction = 0.7f;
-        bodies.push_back(std::make_unique<btRigidBody>(made));
-        world.addRigidBody(bodies.back().get());
+        AddBody(world, mass, place, shape, 0.7f);
     }
 
     NotingSolver solver;
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
     BatchingWorld world;
     btBoxShape ground{btVector3(60, 1, 10)}, box{btVector3(0.3f, 0.25f, 0.3f)}, board{btVector3(0.1f, 0.2f, 1)};
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
     btRigidBody* sweeper = nullptr;
 };
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::bit_cast<std::array<std::byte, sizeof(T)>>(a) == std::bit_cast<std::array<std::byte, sizeof(T)>>(b);
-}
 
 // In batches of Bullet's usual size, and with each island solved on its own.
 class IslandBatchesTest : public testing::TestWithParam<int> {};
