@@ -80,7 +80,7 @@ public:
 
     /// Rises whenever the world placement may have changed, so that caches can tell when they are stale.
     std::uint64_t PoseStamp() const { return poseStamp; }
-    /// The greatest PoseStamp of all objects.
+    /// Rises with every move: at least the greatest PoseStamp of all objects.
     static std::uint64_t LatestPoseStamp() { return latestPoseStamp; }
 
     /// While one is held, the objects that move all take one new PoseStamp, so that branches apart from each other may
@@ -89,7 +89,10 @@ public:
     class [[nodiscard]] MovingTogether {
     public:
         MovingTogether() { sharedStamp = ++latestPoseStamp; }
-        ~MovingTogether() { sharedStamp = 0; }
+        ~MovingTogether() {
+            sharedStamp = 0;
+            ++latestPoseStamp; // for what looked while they moved
+        }
         MovingTogether(const MovingTogether&) = delete;
         MovingTogether& operator=(const MovingTogether&) = delete;
 

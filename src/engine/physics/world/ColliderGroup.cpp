@@ -8,12 +8,14 @@ void ColliderGroup::Add(Collider& collider) {
     members.push_back({&collider, &collider.Object()});
     collider.SetGroup(this);
     changed = true;
+    membersLookedAt = 0;
 }
 
 void ColliderGroup::Remove(Collider& collider) {
     std::erase_if(members, [&](const Member& member) { return member.collider == &collider; });
     collider.SetGroup(nullptr);
     changed = lostMember = true;
+    membersLookedAt = 0;
 }
 
 std::vector<Collider*> ColliderGroup::Colliders() const {
@@ -24,8 +26,14 @@ std::vector<Collider*> ColliderGroup::Colliders() const {
 }
 
 bool ColliderGroup::IsStale() const {
-    const auto hasMoved = [](const Member& member) { return member.poseStamp != member.object->PoseStamp(); };
-    return changed || rootStamp != root.PoseStamp() || std::ranges::any_of(members, hasMoved);
+    if (changed || rootStamp != root.PoseStamp()) return true;
+    const std::uint64_t latest = SceneObject::LatestPoseStamp();
+    if (membersLookedAt != latest) {
+        const auto hasMoved = [](const Member& member) { return member.poseStamp != member.object->PoseStamp(); };
+        membersMoved = std::ranges::any_of(members, hasMoved);
+        membersLookedAt = latest;
+    }
+    return membersMoved;
 }
 
 void ColliderGroup::Update() {
@@ -49,6 +57,7 @@ void ColliderGroup::Carry(const RigidFrame& target) {
 void ColliderGroup::OverlookMoves() {
     rootStamp = root.PoseStamp();
     for (Member& member : members) member.poseStamp = member.object->PoseStamp();
+    membersLookedAt = 0;
 }
 
 // Made of local values alone, so that it stays the same to the last bit when the whole group moves.

@@ -73,6 +73,10 @@ private:
     std::uint64_t rootStamp = 0;
     bool changed = true;
     bool lostMember = false;
+    // Whether a member had moved, as last looked up, and the latest pose stamp then: until an object moves again, the
+    // answer stands.
+    mutable std::uint64_t membersLookedAt = 0;
+    mutable bool membersMoved = false;
 
     std::vector<Piece> pieces;
     BoundsTable pieceBounds;
