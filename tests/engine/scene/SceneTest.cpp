@@ -3,6 +3,8 @@
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
+#include <thread>
+
 namespace ostravel {
 namespace {
 
@@ -113,6 +115,44 @@ TEST_F(Scene, AnObjectCanKeepItsPlaceUnderAnotherParent) {
     parent.SetPosition({1, 3, 3});
     EXPECT_GT(child.PoseStamp(), stamp);
     EXPECT_NEAR(child.Position().y, 1, 1e-4f);
+}
+
+// As the simulation writes its bodies back: a branch for each thread, under one parent that only gets read.
+TEST_F(Scene, BranchesThatMoveTogetherOnSeveralThreadsShareOneStamp) {
+    SceneObject& heap = SceneObject::Create("heap");
+    heap.SetPose({0, 1, 0}, Euler(0, 90, 0));
+    constexpr std::size_t Bags = 4;
+    std::vector<SceneObject*> bags, handles;
+    bags.reserve(Bags);
+    handles.reserve(Bags);
+    for (std::size_t i = 0; i < Bags; ++i) {
+        bags.push_back(&SceneObject::Create("bag"));
+        bags.back()->SetParent(&heap);
+        handles.push_back(&SceneObject::Create("handle"));
+        handles.back()->SetParent(bags.back());
+        handles.back()->SetLocalPosition({0, 0.5f, 0});
+        EXPECT_NEAR(handles.back()->Position().y, 1.5f, 1e-5f); // the poses are up to date before the moves
+    }
+    const std::uint64_t before = SceneObject::LatestPoseStamp();
+    {
+        for (const SceneObject* bag : bags) SceneObject::MovingTogether::Prepare(*bag);
+        const SceneObject::MovingTogether moving;
+        std::vector<std::thread> threads;
+        threads.reserve(Bags);
+        for (std::size_t i = 0; i < Bags; ++i)
+            threads.emplace_back([&, i] { bags[i]->SetPose({static_cast<float>(i), 2, 0}, Quat()); });
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(SceneObject::LatestPoseStamp(), before + 1);
+    }
+    EXPECT_GT(SceneObject::LatestPoseStamp(), before + 1); // what looked while they moved looks again
+    for (std::size_t i = 0; i < Bags; ++i) {
+        EXPECT_EQ(bags[i]->PoseStamp(), before + 1);
+        EXPECT_EQ(handles[i]->PoseStamp(), before + 1);
+        EXPECT_LT(Distance(handles[i]->Position(), Vec3(static_cast<float>(i), 2.5f, 0)), 1e-5f);
+    }
+    handles[0]->SetLocalPosition({0, 1, 0}); // alone again, a move takes a stamp of its own
+    EXPECT_EQ(handles[0]->PoseStamp(), SceneObject::LatestPoseStamp());
+    EXPECT_GT(handles[0]->PoseStamp(), before + 2);
 }
 
 TEST_F(Scene, LoadsWaitForTheirActivationAndSpareWhatIsKept) {
