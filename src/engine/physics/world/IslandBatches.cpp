@@ -41,7 +41,8 @@ void IslandBatches::Solve(btCollisionWorld& world, btSimulationIslandManager& is
     solver.allSolved(info, debugDrawer);
 }
 
-// An island sleeps once none of its bodies is awake; a sleeping body in an island that is awake gets ready to sleep.
+// An island sleeps once none of its bodies is awake. A body asleep in an island that is awake wakes, free to sleep
+// again.
 void IslandBatches::PutIslandsToSleepOrWake(btCollisionWorld& world, btSimulationIslandManager& islands) {
     btCollisionObjectArray& objects = world.getCollisionObjectArray();
     btUnionFind& find = islands.getUnionFind();
