@@ -8,6 +8,11 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+
 namespace ostravel {
 namespace {
 
@@ -33,16 +38,42 @@ void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* cache, co
         if (needsCollision(first, second)) due.push_back(&pairs[i]);
     }
     if (changes.size() < due.size()) changes.resize(due.size());
+    PutCostliestFirst();
 
-    WorkerPool::Shared().ForEach(due.size(), [&](std::size_t i) {
+    WorkerPool::Shared().ForEach(due.size(), [&](std::size_t place) {
+        const std::uint32_t i = order[place];
+        const auto start = std::chrono::steady_clock::now();
         noting = &changes[i];
         Collide(*due[i], info);
         noting = nullptr;
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
+        costs[i] = {due[i]->m_pProxy0, due[i]->m_pProxy1,
+                    static_cast<std::uint32_t>(std::min<std::int64_t>(spent.count(), UINT32_MAX))};
     });
     for (std::size_t i = 0; i < due.size(); ++i) {
         for (const Change& change : changes[i]) Enter(change);
         changes[i].clear();
     }
+}
+
+// A pair against the bowl can take ten times as long as one between two bags, and one taken last keeps every other
+// thread waiting. Pairs cost about what they cost the substep before, and the list of pairs seldom changes, so each
+// place remembers its pair's last cost. Sorted by the length of that number, the costliest go first and the cheapest
+// fill the gaps at the end; a pair that is new to its place goes last.
+void PairDispatcher::PutCostliestFirst() {
+    constexpr int Lengths = 33; // of a 32-bit number, from none to all its bits
+    costs.resize(due.size(), Cost{nullptr, nullptr, 0});
+    std::array<std::uint32_t, Lengths + 1> starts{};
+    const auto lengthAt = [this](std::size_t i) {
+        const Cost& cost = costs[i];
+        const bool same = cost.first == due[i]->m_pProxy0 && cost.second == due[i]->m_pProxy1;
+        return Lengths - 1 - (same ? std::bit_width(cost.nanoseconds) : 0);
+    };
+    for (std::size_t i = 0; i < due.size(); ++i) ++starts[lengthAt(i) + 1];
+    for (int length = 1; length <= Lengths; ++length) starts[length] += starts[length - 1];
+    order.resize(due.size());
+    for (std::size_t i = 0; i < due.size(); ++i) order[starts[lengthAt(i)]++] = static_cast<std::uint32_t>(i);
 }
 
 // What Bullet's default near callback does for a pair, once it is known to need its contacts.

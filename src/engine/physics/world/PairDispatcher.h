@@ -2,10 +2,12 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
 struct btBroadphasePair;
+struct btBroadphaseProxy;
 
 namespace ostravel {
 
@@ -31,11 +33,21 @@ public:
     };
 
 private:
+    /// What a pair took the last time, in nanoseconds, and which pair that was.
+    struct Cost {
+        const btBroadphaseProxy* first;
+        const btBroadphaseProxy* second;
+        std::uint32_t nanoseconds;
+    };
+
+    void PutCostliestFirst();
     void Collide(btBroadphasePair& pair, const btDispatcherInfo& info);
     void Enter(const Change& change);
 
     std::vector<btBroadphasePair*> due;       // this step's pairs that need their contacts, in Bullet's order
     std::vector<std::vector<Change>> changes; // for each pair due
+    std::vector<Cost> costs;                  // for each pair due, from the last substep
+    std::vector<std::uint32_t> order;         // the pairs due, the costliest first
     std::mutex pools;                         // the algorithm and manifold pools, which Bullet does not guard
 };
 
