@@ -42,59 +42,23 @@ float ContactSolver::SolveRow(btSolverBody& a, btSolverBody& b, btSolverConstrai
 }
 
 void ContactSolver::convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) {
-    const bool onHelpers = BuildsOnHelpers(manifolds, count, info);
-    if (onHelpers)
+    if (BuildsOnHelpers(manifolds, count, info))
         BuildRows(manifolds, count, info);
     else
         btSequentialImpulseConstraintSolver::convertContacts(manifolds, count, info);
-    // Bullet's own building has warmed the contacts already, as it goes.
-    WarmStart(onHelpers && (info.m_solverMode & SOLVER_USE_WARMSTARTING) != 0, info);
-}
+    for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+        const btSolverConstraint& contact = m_tmpSolverContactConstraintPool[i];
+        const auto& point = *static_cast<const btManifoldPoint*>(contact.m_originalContactPoint);
+        if (point.m_appliedImpulse <= 0) continue;
+        btSolverConstraint* friction = &m_tmpSolverContactFrictionConstraintPool[contact.m_frictionIndex];
+        Preload(friction[0], point.m_appliedImpulseLateral1 * info.m_warmstartingFactor);
+        Preload(friction[1], point.m_appliedImpulseLateral2 * info.m_warmstartingFactor);
+    }
 
-// Every body takes its share of the warm start in the order of the rows: all the contacts, then the friction of each
-// contact that pushed. A body's velocity depends only on its own rows, so the bodies can be shared out among the
-// helpers, each of which walks all the rows and applies what falls to its bodies. The rows' diagonals, which stay as
-// they are through the iterations, are shared out beside them.
-void ContactSolver::WarmStart(bool contacts, const btContactSolverInfo& info) {
-    const int contactRows = m_tmpSolverContactConstraintPool.size();
-    const int rows = contactRows + m_tmpSolverContactFrictionConstraintPool.size();
-    const int bodies = m_tmpSolverBodyPool.size();
-    constexpr int LeastRowsToShare = 64;
-    const int shares = rows >= LeastRowsToShare ? WorkerPool::Shared().Helpers() + 1 : 1;
-    inverseDiagonals.resize(static_cast<std::size_t>(rows));
-    WorkerPool::Shared().ForEach(static_cast<std::size_t>(shares), [&](std::size_t pass) {
-        const int share = static_cast<int>(pass);
-        const int firstBody = bodies * share / shares, endBody = bodies * (share + 1) / shares;
-        const auto preload = [&](btSolverConstraint& row, float impulse) {
-            if (row.m_solverBodyIdA >= firstBody && row.m_solverBodyIdA < endBody) {
-                row.m_appliedImpulse = impulse;
-                btSolverBody& a = m_tmpSolverBodyPool[row.m_solverBodyIdA];
-                a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, impulse);
-            }
-            if (row.m_solverBodyIdB >= firstBody && row.m_solverBodyIdB < endBody) {
-                btSolverBody& b = m_tmpSolverBodyPool[row.m_solverBodyIdB];
-                b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
-            }
-        };
-        for (int i = 0; contacts && i < contactRows; ++i) {
-            btSolverConstraint& row = m_tmpSolverContactConstraintPool[i];
-            preload(row, static_cast<const btManifoldPoint*>(row.m_originalContactPoint)->m_appliedImpulse *
-                             info.m_warmstartingFactor);
-        }
-        for (int i = 0; i < contactRows; ++i) {
-            const btSolverConstraint& contact = m_tmpSolverContactConstraintPool[i];
-            const auto& point = *static_cast<const btManifoldPoint*>(contact.m_originalContactPoint);
-            if (point.m_appliedImpulse <= 0) continue;
-            btSolverConstraint* friction = &m_tmpSolverContactFrictionConstraintPool[contact.m_frictionIndex];
-            preload(friction[0], point.m_appliedImpulseLateral1 * info.m_warmstartingFactor);
-            preload(friction[1], point.m_appliedImpulseLateral2 * info.m_warmstartingFactor);
-        }
-        for (int i = rows * share / shares; i < rows * (share + 1) / shares; ++i) {
-            const btSolverConstraint& row = i < contactRows ? m_tmpSolverContactConstraintPool[i]
-                                                            : m_tmpSolverContactFrictionConstraintPool[i - contactRows];
-            inverseDiagonals[static_cast<std::size_t>(i)] = 1.0 / double(row.m_jacDiagABInv);
-        }
-    });
+    // The rows' diagonals stay as they are through the iterations.
+    inverseDiagonals.clear();
+    for (const btConstraintArray* rows : {&m_tmpSolverContactConstraintPool, &m_tmpSolverContactFrictionConstraintPool})
+        for (int i = 0; i < rows->size(); ++i) inverseDiagonals.push_back(1.0 / double((*rows)[i].m_jacDiagABInv));
 }
 
 // Bullet's own building reads the bodies' velocities but never what the warm start adds to them. So the rows can be
@@ -147,6 +111,13 @@ void ContactSolver::BuildRows(btPersistentManifold** manifolds, int count, const
         const std::size_t end = std::min((batch + 1) * Batch, points.size());
         for (std::size_t i = batch * Batch; i < end; ++i) BuildRows(points[i], cold);
     });
+
+    if ((info.m_solverMode & SOLVER_USE_WARMSTARTING) == 0) return;
+    for (const Point& point : points) {
+        btSolverConstraint& row = m_tmpSolverContactConstraintPool[point.contact];
+        const auto& contact = *static_cast<const btManifoldPoint*>(row.m_originalContactPoint);
+        Preload(row, contact.m_appliedImpulse * info.m_warmstartingFactor);
+    }
 }
 
 // What Bullet does for a point whose friction has two fixed directions, the same for either body.
@@ -174,6 +145,13 @@ void ContactSolver::BuildRows(const Point& point, const btContactSolverInfo& inf
     }
     contact.m_contactPointFlags |= BT_CONTACT_FLAG_LATERAL_FRICTION_INITIALIZED;
     setFrictionConstraintImpulse(row, point.bodyA, point.bodyB, contact, info);
+}
+
+void ContactSolver::Preload(btSolverConstraint& row, float impulse) {
+    btSolverBody& a = m_tmpSolverBodyPool[row.m_solverBodyIdA];
+    btSolverBody& b = m_tmpSolverBodyPool[row.m_solverBodyIdB];
+    row.m_appliedImpulse = impulse;
+    Push(a, b, row, impulse);
 }
 
 // An iteration is every contact row in turn, then every friction row of a contact that pushes, each bounded by

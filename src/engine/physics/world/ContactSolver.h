@@ -38,7 +38,7 @@ private:
     bool BuildsOnHelpers(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) const;
     void BuildRows(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info);
     void BuildRows(const Point& point, const btContactSolverInfo& info);
-    void WarmStart(bool contacts, const btContactSolverInfo& info);
+    void Preload(btSolverConstraint& row, float impulse);
     bool SolvesInline(int constraintCount, const btContactSolverInfo& info) const;
     void SolveContacts(float& residual);
     void SolveFriction(float& residual);
