@@ -57,10 +57,10 @@ void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* cache, co
     }
 }
 
-// A pair against the bowl can take ten times as long as one between two bags, and one taken last keeps every other
-// thread waiting. Pairs cost about what they cost the substep before, and the list of pairs seldom changes, so each
-// place remembers its pair's last cost. Sorted by the length of that number, the costliest go first and the cheapest
-// fill the gaps at the end; a pair that is new to its place goes last.
+// While a heap settles, the dearest pair of a substep takes about ten times as long as the average one, and one taken
+// last keeps every other thread waiting. Pairs cost about what they cost the substep before, and the list of pairs
+// seldom changes, so each place remembers its pair's last cost. Sorted by the length of that number, the costliest go
+// first and the cheapest fill the gaps at the end; a pair that is new to its place goes last.
 void PairDispatcher::PutCostliestFirst() {
     constexpr int Lengths = 33; // of a 32-bit number, from none to all its bits
     costs.resize(due.size(), Cost{nullptr, nullptr, 0});
