@@ -3,6 +3,8 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/physics/world/ContactSide.h"
 
+#include <algorithm>
+
 namespace ostravel {
 namespace {
 
@@ -32,9 +34,8 @@ bool IsSliding(const btPersistentManifold& manifold, const btManifoldPoint& poin
 }
 
 /// Left to itself Bullet multiplies the two materials' values, and pushes overlaps apart at any speed.
-void Condition(btPersistentManifold& manifold, const btContactSolverInfo& info) {
-    const ContactSide first = ContactSide::Of(manifold, 0);
-    const ContactSide second = ContactSide::Of(manifold, 1);
+void Condition(btPersistentManifold& manifold, const ContactSide& first, const ContactSide& second,
+               const btContactSolverInfo& info) {
     const PhysicsMaterial& a = MaterialOf(first);
     const PhysicsMaterial& b = MaterialOf(second);
     const float escapeSpeed = std::min(MaxDepenetrationSpeed(first), MaxDepenetrationSpeed(second));
@@ -75,18 +76,39 @@ void BulletWorld::Advance(float seconds, int iterations) {
     stepSimulation(seconds, 0); // exactly one step, of that length
 }
 
+// Without a body that asks Bullet to sweep its motion, Bullet would only work out each body's next place once more, and
+// keep none of it. None of ours asks, as sweeps do nothing for groups.
+void BulletWorld::createPredictiveContacts(btScalar seconds) {
+    bool sweeps = false;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        body.setHitFraction(1);
+        sweeps |= getDispatchInfo().m_useContinuous && body.getCcdSquareMotionThreshold() != 0;
+    }
+    if (sweeps)
+        btDiscreteDynamicsWorld::createPredictiveContacts(seconds);
+    else
+        releasePredictiveContacts();
+}
+
 void BulletWorld::solveConstraints(btContactSolverInfo& info) {
     const std::span manifolds(dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds());
-    // Each manifold is mixed from its own two bodies, so the helpers can share them out. The contact log reads none
-    // of what the mixing writes, and takes the first pass, beside them.
+    // Each manifold is mixed from its own two bodies, so the helpers can share them out, and the contact log looks at
+    // each one on the way.
+    contacts.Prepare(manifolds.size());
     constexpr std::size_t Batch = 16; // manifolds to a pass, as one has only a few points
-    WorkerPool::Shared().ForEach(1 + (manifolds.size() + Batch - 1) / Batch, [&](std::size_t pass) {
-        if (pass == 0) return contacts.Observe(manifolds);
-        const std::size_t batch = pass - 1;
+    WorkerPool::Shared().ForEach((manifolds.size() + Batch - 1) / Batch, [&](std::size_t batch) {
         const std::size_t end = std::min((batch + 1) * Batch, manifolds.size());
-        for (std::size_t i = batch * Batch; i < end; ++i)
-            if (manifolds[i]->getNumContacts() > 0) Condition(*manifolds[i], info);
+        for (std::size_t i = batch * Batch; i < end; ++i) {
+            btPersistentManifold& manifold = *manifolds[i];
+            if (manifold.getNumContacts() == 0) continue;
+            const ContactSide first = ContactSide::Of(manifold, 0);
+            const ContactSide second = ContactSide::Of(manifold, 1);
+            contacts.Look(i, first, second);
+            Condition(manifold, first, second, info);
+        }
     });
+    contacts.Observe(manifolds);
     if (IslandBatches::Suits(*this, *m_islandManager, getNumConstraints()))
         islands.Solve(*this, *m_islandManager, *m_constraintSolver, info);
     else

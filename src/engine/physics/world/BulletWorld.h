@@ -32,6 +32,7 @@ public:
     void Advance(float seconds, int iterations);
 
 private:
+    void createPredictiveContacts(btScalar seconds) override;
     void solveConstraints(btContactSolverInfo& info) override;
 
     ContactLog& contacts;

@@ -3,30 +3,34 @@
 #include "engine/core/Guarded.h"
 #include "engine/physics/world/ContactSide.h"
 
+#include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace ostravel {
-namespace {
 
-std::uint64_t KeyOf(const btPersistentManifold& manifold) {
-    const std::uint64_t a = ContactSide::Of(manifold, 0).collider.TrackedIdentity().serial;
-    const std::uint64_t b = ContactSide::Of(manifold, 1).collider.TrackedIdentity().serial;
-    return std::min(a, b) << 32 | std::max(a, b);
+void ContactLog::Prepare(std::size_t manifolds) {
+    looked.assign(manifolds, Apart);
 }
 
-} // namespace
+void ContactLog::Look(std::size_t manifold, const ContactSide& first, const ContactSide& second) {
+    const std::uint64_t a = first.collider.TrackedIdentity().serial;
+    const std::uint64_t b = second.collider.TrackedIdentity().serial;
+    looked[manifold] = std::min(a, b) << 32 | std::max(a, b);
+}
 
 void ContactLog::Observe(std::span<btPersistentManifold* const> manifolds) {
-    std::swap(touches, earlierTouches);
-    touches.clear();
-    for (std::size_t i = 0; i < manifolds.size(); ++i)
-        if (manifolds[i]->getNumContacts() > 0) touches.push_back({KeyOf(*manifolds[i]), i});
-    std::ranges::sort(touches);
-
-    for (const Touch& touch : touches) {
-        if (std::ranges::binary_search(earlierTouches, touch.pair, {}, &Touch::pair)) continue;
-        for (const int side : {0, 1}) Note(touch.pair, *manifolds[touch.manifold], side);
+    std::swap(touching, earlierTouching);
+    touching.Clear(manifolds.size());
+    begun.clear();
+    for (std::size_t i = 0; i < manifolds.size(); ++i) {
+        if (looked[i] == Apart) continue;
+        touching.Insert(looked[i]);
+        if (!earlierTouching.Contains(looked[i])) begun.push_back({looked[i], i});
     }
+    std::ranges::sort(begun);
+    for (const Touch& touch : begun)
+        for (const int side : {0, 1}) Note(touch.pair, *manifolds[touch.manifold], side);
 }
 
 void ContactLog::Report() {
@@ -35,6 +39,37 @@ void ContactLog::Report() {
 
 void ContactLog::Clear() {
     *this = {};
+}
+
+void ContactLog::PairSet::Clear(std::size_t room) {
+    // At most half full, so that a search soon comes to an open place.
+    const int bits = std::bit_width(std::max<std::size_t>(room, 8) * 2 - 1);
+    shift = 64 - bits;
+    places.assign(std::size_t{1} << bits, Apart);
+}
+
+void ContactLog::PairSet::Insert(PairKey pair) {
+    const std::size_t mask = places.size() - 1;
+    for (std::size_t place = PlaceOf(pair);; place = (place + 1) & mask) {
+        if (places[place] == pair) return;
+        if (places[place] == Apart) {
+            places[place] = pair;
+            return;
+        }
+    }
+}
+
+bool ContactLog::PairSet::Contains(PairKey pair) const {
+    if (places.empty()) return false;
+    const std::size_t mask = places.size() - 1;
+    for (std::size_t place = PlaceOf(pair); places[place] != Apart; place = (place + 1) & mask)
+        if (places[place] == pair) return true;
+    return false;
+}
+
+std::size_t ContactLog::PairSet::PlaceOf(PairKey pair) const {
+    constexpr PairKey Spread = 0x9e3779b97f4a7c15; // Fibonacci hashing: the top bits of the product
+    return static_cast<std::size_t>((pair * Spread) >> shift);
 }
 
 void ContactLog::Note(PairKey pair, const btPersistentManifold& manifold, int side) {
