@@ -20,6 +20,15 @@ protected:
         return positions;
     }
     std::size_t ObjectCount() { return Count(Stage().Root()); }
+    /// What the player may do with each bag, and where it is gripped and carried.
+    std::vector<std::tuple<bool, ExtractionState, Vec2, std::vector<Vec3>>> Plans() {
+        std::vector<std::tuple<bool, ExtractionState, Vec2, std::vector<Vec3>>> plans;
+        for (const auto& bag : Pilot().Bags()) {
+            const ExtractionPlan& plan = GetHeap().extractionPlans[bag];
+            plans.emplace_back(bag->IsRemovable, plan.State, plan.PickPoint, plan.Points);
+        }
+        return plans;
+    }
 
 private:
     static std::size_t Count(const SceneObject& object) {
@@ -75,9 +84,10 @@ TEST_F(HeapCycleTest, HelperThreadsChangeNothingInTheGame) {
         pool.SetHelpers(withHelpers);
         LaunchGame(11);
         RunUntilReady();
+        const auto plans = Plans();
         Bot player(*this);
         for (int gesture = 0; gesture < 10; ++gesture) player.Play();
-        return Positions();
+        return std::pair(plans, Positions());
     };
     const auto alone = play(0);
     EXPECT_EQ(play(3), alone);

@@ -20,6 +20,7 @@ public:
 
     std::vector<ConvexSolid> Solids(const ShapePlacement& placement) const override;
     std::optional<Penetration> PenetrationOf(const OrientedBox& box) const override;
+    void CachePlace() const override { Placed(); }
 
 private:
     struct InWorld {

@@ -45,6 +45,8 @@ public:
     // For the collision world.
     virtual std::vector<ConvexSolid> Solids(const ShapePlacement& placement) const = 0;
     virtual std::optional<Penetration> PenetrationOf(const OrientedBox& box) const = 0;
+    /// Works out what it keeps of its place in the world now, so that queries that follow only read it.
+    virtual void CachePlace() const = 0;
     ColliderGroup* Group() const { return group; }
     void SetGroup(ColliderGroup* value) { group = value; }
     /// Rises whenever a property of its own changes.

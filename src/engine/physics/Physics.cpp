@@ -159,6 +159,13 @@ std::optional<Penetration> Physics::Penetrate(const OrientedBox& box, const Coll
     return other.PenetrationOf(box);
 }
 
+void Physics::PrepareSharedQueries() {
+    ColliderIndex& index = ColliderIndex::Shared();
+    index.Refresh();
+    for (const auto& group : index.Groups())
+        for (const Collider* collider : group->Colliders()) collider->CachePlace();
+}
+
 void Physics::Reset() {
     Dynamics::Shared().Reset();
 }

@@ -31,6 +31,9 @@ public:
                                            const RigidBody* ignored = nullptr);
     /// How deep the box lies in the collider as that now stands, live or not.
     static std::optional<Penetration> Penetrate(const OrientedBox& box, const Collider& other);
+    /// Brings all that the queries keep up to date. Until something moves or changes, the queries then write nothing,
+    /// and may be asked on several threads at once.
+    static void PrepareSharedQueries();
 
     // For the frame loop.
     static void Reset();

@@ -71,6 +71,9 @@ public:
     Vec3 ForwardAxis() const { return Rotation() * Forward; }
 
     const Mat4& LocalToWorld() const { return World().matrix; }
+    /// Works out its place in the world now, as reading it would, so that threads may then read it side by side until
+    /// it moves.
+    void CachePlace() const { World(); }
     Mat4 WorldToLocal() const;
     Vec3 PointToWorld(Vec3 point) const { return TransformPoint(LocalToWorld(), point); }
     Vec3 PointToLocal(Vec3 point) const;

@@ -1,6 +1,8 @@
 #include "pilot/heap/Availability.h"
 
 #include "engine/core/ScopeExit.h"
+#include "engine/core/WorkerPool.h"
+#include "engine/physics/Physics.h"
 #include "hall/HybridPlayfield.h"
 #include "pilot/heap/LuggageExtractionSolver.h"
 
@@ -51,7 +53,12 @@ void Availability::DirectRefreshAvailability() {
     if (hold.HeldBag) return;
     const bool previous = grip.PerformanceBeginQuietNeighbours();
     const ScopeExit restore([&] { grip.PerformanceEndQuietNeighbours(previous); });
-    for (const auto& bag : heap.bags) DirectRefreshBag(*bag);
+    // A bag's plan only looks at the heap and asks the collision world, so the helpers work the plans out side by side.
+    Physics::PrepareSharedQueries();
+    stage.PilotCamera().Object().CachePlace();
+    plans.resize(heap.bags.size());
+    WorkerPool::Shared().ForEach(heap.bags.size(), [this](std::size_t i) { plans[i] = DirectPlan(*heap.bags[i]); });
+    for (std::size_t i = 0; i < heap.bags.size(); ++i) DirectTake(*heap.bags[i], std::move(plans[i]));
 }
 
 void Availability::RefreshIfStirred() {
@@ -83,10 +90,14 @@ void Availability::DirectUpdateCarryHeight() {
 }
 
 const ExtractionPlan& Availability::DirectRefreshBag(PilotBag& bag) {
-    ExtractionPlan& plan = heap.extractionPlans[bag] = DirectPlan(bag);
-    bag.ExtractionState = plan.State;
-    bag.IsRemovable = plan.HasComfortableGrip && grip.DirectCanGrip(bag);
-    return plan;
+    return DirectTake(bag, DirectPlan(bag));
+}
+
+const ExtractionPlan& Availability::DirectTake(PilotBag& bag, ExtractionPlan plan) {
+    ExtractionPlan& taken = heap.extractionPlans[bag] = std::move(plan);
+    bag.ExtractionState = taken.State;
+    bag.IsRemovable = taken.HasComfortableGrip && grip.DirectCanGrip(bag);
+    return taken;
 }
 
 ExtractionPlan Availability::DirectPlan(PilotBag& bag) const {

@@ -41,11 +41,13 @@ private:
     void RefreshLikenessAvailability();
     void SolveBag(PilotBag& bag);
     ExtractionPlan DirectPlan(PilotBag& bag) const;
+    const ExtractionPlan& DirectTake(PilotBag& bag, ExtractionPlan plan);
 
     const AirTraffic& air;
     GripRules& grip;
     const std::unique_ptr<DevelopmentPlay>& development;
     std::optional<Slumber> lastSlumber;
+    std::vector<ExtractionPlan> plans; // one for each bag, while they are worked out
 };
 
 } // namespace ostravel
