@@ -6,9 +6,10 @@ namespace ostravel {
 
 void WinHeap(int seed) {
     constexpr std::array FrameRates{20, 30, 60, 144};
-    const bool repairs = seed / FrameRates.size() % 2 == 0;
+    // Neighbouring seeds take the two endings, so that even the short run goes through both.
+    const bool repairs = seed % 2 == 0;
     GameDriver game;
-    game.SetFrameRate(FrameRates[seed % FrameRates.size()]);
+    game.SetFrameRate(FrameRates[seed / 2 % FrameRates.size()]);
     game.LaunchGame(seed);
     game.RunUntilReady();
     const int bags = game.Pilot().RemainingCount();
