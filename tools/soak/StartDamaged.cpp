@@ -40,6 +40,20 @@ std::string Damaged(std::string text, SubtractiveRandom& random) {
     return text.replace(colon + 1, end - colon - 1, Absurd[random.Next(Absurd.size())]);
 }
 
+/// Whatever a damaged file said, what the game took from it lies where a setting or a total can lie.
+void RequireSaneValues() {
+    using Appearance = RidazorAppearancePreferences;
+    const auto within = [](auto value, auto least, auto most) { return value >= least && value <= most; };
+    Require(within(Appearance::Theme(), RidazorTheme::Classic, RidazorTheme::Iceland) &&
+                within(Appearance::RainStage(), 1, Appearance::RainStages) &&
+                within(Appearance::ThunderIntensity(), 1, 3) && within(Appearance::RainVolume(), 0.0f, 1.0f) &&
+                within(Appearance::ThunderVolume(), 0.0f, 1.0f),
+            "a damaged file left a setting out of its range");
+    const LocalRidazorStats& statistics = LocalRidazorStats::Instance();
+    Require(statistics.Heaps() >= 0 && statistics.Baggage() >= 0,
+            fmt::format("a damaged file left {} heaps and {} bags", statistics.Heaps(), statistics.Baggage()));
+}
+
 } // namespace
 
 void StartDamaged(int seed) {
@@ -61,7 +75,9 @@ void StartDamaged(int seed) {
     if (!Application::ExitStatus()) Toddler(game, seed).Play(400);
     if (Application::ExitStatus()) Require(!game.Logs().Take(LogLevel::Error).empty(), "the game quit without a word");
     // A damaged package may be reported; the player's own files must never get in the way.
-    if (!victim.packaged) RequireNoErrors(game);
+    if (victim.packaged) return;
+    RequireNoErrors(game);
+    RequireSaneValues();
 }
 
 } // namespace ostravel
