@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <map>
 
@@ -96,7 +97,14 @@ bool Run(const Trial& trial, int firstSeed, int cases) {
             continue;
         }
         int status = 0;
-        const int ended = running.extract(wait(&status)).mapped();
+        const pid_t child = wait(&status);
+        if (child < 0) {
+            if (errno == EINTR) continue;
+            fmt::print("    {}: lost its cases: {}\n", trial.name, std::strerror(errno));
+            for (const auto& entry : running) failed.push_back(entry.second);
+            break;
+        }
+        const int ended = running.extract(child).mapped();
         figures.Drain();
         if (WIFSIGNALED(status)) fmt::print("    {} {}: {}\n", trial.name, ended, strsignal(WTERMSIG(status)));
         if (status != 0) failed.push_back(ended);
