@@ -49,6 +49,7 @@ double TimedGame::LoadGame() {
     RidazorAppearancePreferences::SetRainEnabled(true);
     RidazorAppearancePreferences::SetRainStage(RidazorAppearancePreferences::RainStages);
     RidazorAppearancePreferences::SetThunderEnabled(true);
+    RidazorAppearancePreferences::SetThunderIntensity(RidazorAppearancePreferences::ThunderIntensities);
     RunSeconds(2);
     Draw();
     const Stopwatch watch;
