@@ -46,8 +46,8 @@ void RequireSaneValues() {
     const auto within = [](auto value, auto least, auto most) { return value >= least && value <= most; };
     Require(within(Appearance::Theme(), RidazorTheme::Classic, RidazorTheme::Iceland) &&
                 within(Appearance::RainStage(), 1, Appearance::RainStages) &&
-                within(Appearance::ThunderIntensity(), 1, 3) && within(Appearance::RainVolume(), 0.0f, 1.0f) &&
-                within(Appearance::ThunderVolume(), 0.0f, 1.0f),
+                within(Appearance::ThunderIntensity(), 1, Appearance::ThunderIntensities) &&
+                within(Appearance::RainVolume(), 0.0f, 1.0f) && within(Appearance::ThunderVolume(), 0.0f, 1.0f),
             "a damaged file left a setting out of its range");
     const LocalRidazorStats& statistics = LocalRidazorStats::Instance();
     Require(statistics.Heaps() >= 0 && statistics.Baggage() >= 0,
