@@ -165,6 +165,19 @@ TEST_F(MainMenuScene, WindowsBlockPlayAndEscapeClosesThem) {
     EXPECT_EQ(Startup().Phase(), StartingGame);
 }
 
+TEST_F(MainMenuScene, BottomRowAnswersWhileTheGearStillWaits) {
+    Launch();
+    Startup().SkipIntro();
+    TapObject("Settings");
+    EXPECT_FALSE(Startup().SettingsOpen()) << "the gear waits as the menu comes up";
+    for (const auto& [button, page] : {std::pair{"Statistics", "Statistics page"}, {"Tollsand", "Author page"}}) {
+        TapObject(button);
+        EXPECT_TRUE(Showing(page)) << button;
+        TapText("Back");
+    }
+    EXPECT_FALSE(Startup().SettingsOpen());
+}
+
 TEST_F(MainMenuScene, ControlsFollowTheSafeAreaUnlessItIsEmpty) {
     LaunchToMenu();
     Screen::SetSafeArea({0, 100, 1080, 2200});

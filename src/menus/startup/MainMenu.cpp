@@ -60,7 +60,7 @@ void MainMenu::BuildSettings(const Host& host) {
 void MainMenu::BuildBottomRow(const Host& host) {
     Image& statistics = PresentationUI::SecondaryButton(*safeArea, "", {0.05f, 0.037f}, {0.15f, 0.087f});
     statistics.Object().SetName("Statistics");
-    statistics.Object().Add<Button>([this] { OpenSettings(TerminalWindow::Page::Statistics); });
+    statistics.Object().Add<Button>([this] { terminal->Show(TerminalWindow::Page::Statistics); });
     PresentationUI::Draw<StatisticsChartGraphic>(statistics, "Chart", {0.19f, 0.18f}, {0.81f, 0.82f},
                                                  {0.72f, 0.9f, 0.87f, 1});
 
@@ -71,7 +71,7 @@ void MainMenu::BuildBottomRow(const Host& host) {
     }
 
     RawImage& maker = PresentationUI::Icon(*safeArea, "Tollsand", {0.85f, 0.037f}, {0.95f, 0.087f});
-    maker.Object().Add<Button>([this] { OpenSettings(TerminalWindow::Page::Author); });
+    maker.Object().Add<Button>([this] { terminal->Show(TerminalWindow::Page::Author); });
 }
 
 void MainMenu::BuildAppearance() {
