@@ -105,6 +105,20 @@ TEST_F(FrozenHoldTest, FilmRecordsOnlyMotionAndIsThinnedWithItsEndsIntact) {
     EXPECT_EQ(Bag(Blue).Position(), start);
 }
 
+TEST_F(FrozenHoldTest, FilmTakesATurnTooSmallToTellApartForNone) {
+    HoldHistory& history = Pilot().History();
+    Carry(start, 30);
+    const Quat upright = Bag(Blue).Rotation();
+    const auto framesAfterTurning = [&](float degrees) {
+        Bag(Blue).Object().SetRotation(AngleAxis(degrees, Forward) * upright);
+        RunSeconds(0.05f);
+        history.RecordFeelFrame(false);
+        return history.FrameCount();
+    };
+    EXPECT_EQ(framesAfterTurning(0.155f), 1);
+    EXPECT_EQ(framesAfterTurning(0.2f), 2);
+}
+
 TEST_F(FrozenHoldTest, GestureStaysOnTheScreen) {
     const ExtractionPlan rightward{.Points = {start, start + Right * 5.0f}};
     const auto length = [&](float x) { return Pilot().Frozen().ExtractionGesture(rightward, At(x, 0.5f)).x; };

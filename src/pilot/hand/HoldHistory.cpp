@@ -2,6 +2,8 @@
 
 #include "foundation/AdGamePause.h"
 
+#include <cmath>
+
 namespace ostravel {
 namespace {
 
@@ -9,6 +11,12 @@ constexpr float FrameGap = 1.0f / 45;
 constexpr int MostFrames = 1400;
 constexpr float NoticedDistance = 0.002f;
 constexpr float NoticedAngle = 0.15f;
+
+/// The shortest turn from one rotation to the other, in degrees. Nearer than the cosine can tell, it is none.
+float Turn(Quat from, Quat to) {
+    const float cosine = std::abs(glm::dot(from, to));
+    return cosine > 0.999999f ? 0 : Degrees(2 * std::acos(cosine));
+}
 
 } // namespace
 
@@ -43,7 +51,7 @@ bool HoldHistory::HasMoved() const {
     for (std::size_t i = 0; i < feelHistoryOwners.size(); ++i) {
         const PilotBag& bag = *feelHistoryOwners[i];
         if (Distance(bag.Position(), last.Positions[i]) > NoticedDistance ||
-            Angle(bag.Rotation(), last.Rotations[i]) > NoticedAngle)
+            Turn(bag.Rotation(), last.Rotations[i]) > NoticedAngle)
             return true;
     }
     return false;
