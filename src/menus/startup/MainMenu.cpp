@@ -101,8 +101,8 @@ bool MainMenu::CanLeave() const {
     return TakesInput() && !terminal->Visible() && !appearance->Visible();
 }
 
-void MainMenu::OpenSettings(TerminalWindow::Page page) {
-    if (TakesInput() && !appearance->Visible()) terminal->Show(page);
+void MainMenu::OpenSettings() {
+    if (TakesInput() && !appearance->Visible()) terminal->Show(TerminalWindow::Page::Settings);
 }
 
 void MainMenu::OpenAppearance() {

@@ -32,7 +32,7 @@ public:
     /// Seconds since it was shown.
     float AmbientTime() const { return ambientTime; }
 
-    void OpenSettings(TerminalWindow::Page page = TerminalWindow::Page::Settings);
+    void OpenSettings();
     void OpenAppearance();
     TerminalWindow& Settings() { return *terminal; }
     RidazorAppearanceWindow& Appearance() { return *appearance; }
