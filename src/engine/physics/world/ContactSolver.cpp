@@ -42,17 +42,29 @@ float ContactSolver::SolveRow(btSolverBody& a, btSolverBody& b, btSolverConstrai
 }
 
 void ContactSolver::convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) {
-    if (BuildsOnHelpers(manifolds, count, info))
+    const bool built = BuildsOnHelpers(manifolds, count, info);
+    if (built)
         BuildRows(manifolds, count, info);
     else
         btSequentialImpulseConstraintSolver::convertContacts(manifolds, count, info);
-    for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+    // The friction's warm start, contact by contact. The helpers noted the impulses of the points they built, which
+    // saves a trip to each manifold.
+    const int others = m_tmpSolverContactConstraintPool.size() - (built ? static_cast<int>(points.size()) : 0);
+    for (int i = 0; i < others; ++i) {
         const btSolverConstraint& contact = m_tmpSolverContactConstraintPool[i];
         const auto& point = *static_cast<const btManifoldPoint*>(contact.m_originalContactPoint);
         if (point.m_appliedImpulse <= 0) continue;
         btSolverConstraint* friction = &m_tmpSolverContactFrictionConstraintPool[contact.m_frictionIndex];
         Preload(friction[0], point.m_appliedImpulseLateral1 * info.m_warmstartingFactor);
         Preload(friction[1], point.m_appliedImpulseLateral2 * info.m_warmstartingFactor);
+    }
+    if (built) {
+        for (const Point& point : points) {
+            if (point.impulse <= 0) continue;
+            btSolverConstraint* friction = &m_tmpSolverContactFrictionConstraintPool[point.friction];
+            Preload(friction[0], point.lateral[0] * info.m_warmstartingFactor);
+            Preload(friction[1], point.lateral[1] * info.m_warmstartingFactor);
+        }
     }
 
     // The rows' diagonals stay as they are through the iterations.
@@ -113,18 +125,18 @@ void ContactSolver::BuildRows(btPersistentManifold** manifolds, int count, const
     });
 
     if ((info.m_solverMode & SOLVER_USE_WARMSTARTING) == 0) return;
-    for (const Point& point : points) {
-        btSolverConstraint& row = m_tmpSolverContactConstraintPool[point.contact];
-        const auto& contact = *static_cast<const btManifoldPoint*>(row.m_originalContactPoint);
-        Preload(row, contact.m_appliedImpulse * info.m_warmstartingFactor);
-    }
+    for (const Point& point : points)
+        Preload(m_tmpSolverContactConstraintPool[point.contact], point.impulse * info.m_warmstartingFactor);
 }
 
 // What Bullet does for a point whose friction has two fixed directions, the same for either body.
-void ContactSolver::BuildRows(const Point& point, const btContactSolverInfo& info) {
+void ContactSolver::BuildRows(Point& point, const btContactSolverInfo& info) {
     auto* first = const_cast<btCollisionObject*>(point.manifold->getBody0());
     auto* second = const_cast<btCollisionObject*>(point.manifold->getBody1());
     btManifoldPoint& contact = point.manifold->getContactPoint(point.index);
+    point.impulse = contact.m_appliedImpulse;
+    point.lateral[0] = contact.m_appliedImpulseLateral1;
+    point.lateral[1] = contact.m_appliedImpulseLateral2;
     btSolverConstraint& row = m_tmpSolverContactConstraintPool[point.contact];
     row.m_solverBodyIdA = point.bodyA;
     row.m_solverBodyIdB = point.bodyB;

@@ -27,17 +27,20 @@ private:
     btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
                                   btPersistentManifold** manifolds, int manifoldCount, btTypedConstraint** constraints,
                                   int constraintCount, const btContactSolverInfo& info, btIDebugDraw* debug) override;
-    /// One contact point's rows: the contact, then its two friction rows.
+    /// One contact point's rows: the contact, then its two friction rows; and the point's impulses of the last
+    /// substep, which start them.
     struct Point {
         btPersistentManifold* manifold;
         int index;
         int bodyA, bodyB;
         int contact, friction;
+        float impulse = 0;
+        float lateral[2] = {};
     };
 
     bool BuildsOnHelpers(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) const;
     void BuildRows(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info);
-    void BuildRows(const Point& point, const btContactSolverInfo& info);
+    void BuildRows(Point& point, const btContactSolverInfo& info);
     void Preload(btSolverConstraint& row, float impulse);
     bool SolvesInline(int constraintCount, const btContactSolverInfo& info) const;
     void SolveContacts(float& residual);
