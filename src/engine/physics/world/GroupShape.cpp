@@ -1,9 +1,9 @@
 #include "engine/physics/world/GroupShape.h"
 
 #include "engine/physics/world/BulletMath.h"
+#include "engine/physics/world/HullPieceShape.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
 namespace ostravel {
 namespace {
@@ -57,10 +57,7 @@ void GroupShape::AddPiece(const AxisBox& box) {
 
 void GroupShape::AddPiece(const ConvexHull& hull) {
     const Vec3 middle = hull.Envelope().center;
-    auto shape = std::make_unique<btConvexHullShape>();
-    shape->setMargin(Margin);
-    for (const Vec3& corner : hull.Corners()) shape->addPoint(ToBullet(corner - middle));
-    Adopt(std::move(shape), ToBullet(RigidFrame{middle, {}}));
+    Adopt(std::make_unique<HullPieceShape>(hull, middle), ToBullet(RigidFrame{middle, {}}));
 }
 
 int GroupShape::CopyTree(const btDbvtNode& node) {
