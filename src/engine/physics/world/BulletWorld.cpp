@@ -56,13 +56,16 @@ btDefaultCollisionConstructionInfo BulletParts::PoolSizes() {
     btDefaultCollisionConstructionInfo sizes;
     sizes.m_defaultMaxPersistentManifoldPoolSize = Pairs;
     sizes.m_defaultMaxCollisionAlgorithmPoolSize = Pairs;
-    sizes.m_customCollisionAlgorithmMaxElementSize = sizeof(CompoundPairCollision);
+    sizes.m_customCollisionAlgorithmMaxElementSize =
+        static_cast<int>(std::max(sizeof(CompoundPairCollision), sizeof(BoxHullCollision)));
     return sizes;
 }
 
 BulletWorld::BulletWorld(ContactLog& contacts)
     : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration), contacts(contacts) {
     dispatcher.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE, &compoundPairs);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, &boxHulls);
+    dispatcher.registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &hullBoxes);
     gDeactivationTime = SecondsToSleep;
     setForceUpdateAllAabbs(false);
     btContactSolverInfo& info = getSolverInfo();

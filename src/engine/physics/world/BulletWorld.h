@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/world/BoxHullCollision.h"
 #include "engine/physics/world/CompoundPairCollision.h"
 #include "engine/physics/world/ContactLog.h"
 #include "engine/physics/world/ContactSolver.h"
@@ -16,6 +17,7 @@ struct BulletParts {
 
     CompoundPairCollision::CreateFunc compoundPairs;
     btDefaultCollisionConfiguration configuration{PoolSizes()};
+    BoxHullCollision::CreateFunc boxHulls{configuration, false}, hullBoxes{configuration, true};
     PairDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     ContactSolver solver;
