@@ -71,6 +71,12 @@ void ClipLoop(const std::vector<btVector3>& loop, const btVector3& normal, btSca
     }
 }
 
+btScalar SquaredDistance(const btVector3& point, const HullPieceShape::Edge& edge) {
+    const btVector3 along = edge.to - edge.from;
+    const btScalar share = btClamped((point - edge.from).dot(along) / along.length2(), btScalar(0), btScalar(1));
+    return point.distance2(edge.from + along * share);
+}
+
 /// The points of two segments that lie closest together; the first is the box's edge, which is never a point.
 std::pair<btVector3, btVector3> ClosestPoints(const btVector3& start1, const btVector3& end1, const btVector3& start2,
                                               const btVector3& end2) {
@@ -107,17 +113,19 @@ public:
         if (!FindAxis()) return scratch.contacts;
         // The axis taken is the best but for the bias. A face's contact that misses its deepest point, which lies past
         // the face's edge, was a near miss for an edge or the other shape's face, so the next best axis gets a try.
+        // What each try is held against is the shortest way out, which the best axis shows.
         std::array<const Axis*, 3> tries{chosen};
         std::size_t count = 1;
         for (const Axis* axis : {&hullFace, &boxFace, &edges})
             if (axis != chosen) tries[count++] = axis;
         if (tries[2]->separation > tries[1]->separation) std::swap(tries[1], tries[2]);
+        const btScalar shortest = std::max({hullFace.separation, boxFace.separation, edges.separation});
         btScalar leastMiss = BT_LARGE_FLOAT;
         for (const Axis* axis : tries) {
             if (axis->index < 0) continue;
             scratch.contacts.clear();
             Generate(*axis);
-            const btScalar miss = Deepest() - axis->separation;
+            const btScalar miss = btFabs(Deepest() - shortest);
             if (miss < leastMiss) {
                 leastMiss = miss;
                 std::swap(scratch.contacts, scratch.kept);
@@ -187,8 +195,17 @@ private:
             if (!Consider(boxFace, Axis::BoxFace, axis, i)) return false;
         }
 
+        // An edge of the hull can only part the two, or hold the contact, if it passes within the overlap that the
+        // faces allow, or within the threshold, of the box. Most runs of edges on a wide piece pass nowhere near it.
+        const btScalar byFaces = std::max(hullFace.separation, boxFace.separation);
+        const btScalar within = half.length() + std::max(threshold, -byFaces) + margin;
+        const btVector3 middle = fromBox.getOrigin(); // the box's, in the hull's frame
+        const auto passesNear = [&](const HullPieceShape::Edge& edge) {
+            return SquaredDistance(middle, edge) <= within * within;
+        };
         const auto runs = hull.EdgeRuns();
         for (std::size_t r = 0; r < runs.size(); ++r) {
+            if (std::ranges::none_of(hull.Edges(runs[r]), passesNear)) continue;
             const btVector3 direction = turn * runs[r].direction;
             for (int i = 0; i < 3; ++i) {
                 btVector3 boxEdge(0, 0, 0);
