@@ -60,7 +60,7 @@ void HullPieceShape::AddFace(std::span<const Vec3> corners, Vec3 normal, std::ve
     for (std::size_t i = 0; i < loop.size(); ++i) {
         const int from = loop[i];
         const int to = loop[(i + 1) % loop.size()];
-        const Vec3 start = corners[static_cast<std::size_t>(from)];
+        const Vec3& start = corners[static_cast<std::size_t>(from)];
         const Vec3 outward = Normalized(Cross(corners[static_cast<std::size_t>(to)] - start, normal));
         loops.push_back(ToBullet(start));
         sidePlanes.push_back({ToBullet(outward), Dot(outward, start)});
