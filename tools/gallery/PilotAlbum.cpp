@@ -4,10 +4,16 @@
 namespace ostravel {
 namespace {
 
+/// A bag that lifts straight out, or else one that has to be pulled out first, as some heaps have no other.
 PilotBag& FreeBag(GameDriver& game, Bot& bot) {
     PilotBag* bag = nullptr;
-    if (!game.RunUntil([&] { return !game.Pilot().IsBusy() && (bag = bot.Find(ExtractionState::Tap)); }, 20))
-        throw InvalidOperation("No bag is free");
+    const auto found = [&] {
+        if (game.Pilot().IsBusy()) return false;
+        bag = bot.Find(ExtractionState::Tap);
+        if (!bag) bag = bot.Find(ExtractionState::DragOnly);
+        return bag != nullptr;
+    };
+    if (!game.RunUntil(found, 20)) throw InvalidOperation("No bag is free");
     return *bag;
 }
 
