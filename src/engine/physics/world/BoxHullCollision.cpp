@@ -22,6 +22,7 @@ constexpr btScalar LeastSine = 1e-3f; // edges more parallel than this make an a
 // contacts from step to step rather than flickering between two nearly as good.
 constexpr btScalar FaceBias = 5e-4f;
 constexpr std::size_t MostPoints = 4; // as many as a manifold holds
+constexpr btScalar EdgeTie = 1e-3f;   // world units within which two edges of a run reach as far toward the box
 
 /// A point of contact, in the world.
 struct Contact {
@@ -347,7 +348,7 @@ private:
         const HullPieceShape::Edge* hullEdge = nullptr;
         btScalar nearest = BT_LARGE_FLOAT;
         for (const HullPieceShape::Edge& edge : run) {
-            if (reach(edge) < furthest - 2 * LeastSine) continue;
+            if (reach(edge) < furthest - 2 * EdgeTie) continue;
             const btVector3 middle = toBox((edge.from + edge.to) / 2);
             const auto [start, end] = boxEdge(middle);
             const btScalar apart = middle.distance2((start + end) / 2);
