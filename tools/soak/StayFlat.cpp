@@ -16,6 +16,9 @@ namespace {
 
 constexpr int Rounds = 50;
 constexpr int WarmUpRounds = 6; // in which every cache fills
+// Rounds whose least figures are held against each other, early and late. Between two rounds the heap in use swings by
+// some megabytes, with what happens to be loaded as the census is taken; a leak lifts the least of them too.
+constexpr int CensusRounds = 10;
 
 struct Figure {
     std::string_view name;
@@ -68,16 +71,20 @@ void StayFlat(int seed) {
     Screen::Resize({270, 600});
     game.SetFrameRate(30);
     game.LaunchGame(seed);
-    std::vector<Figure> early;
+    std::vector<Figure> early, late;
+    const auto keepLeast = [](std::vector<Figure>& least, const std::vector<Figure>& census) {
+        if (least.empty()) least = census;
+        for (std::size_t i = 0; i < least.size(); ++i) least[i].value = std::min(least[i].value, census[i].value);
+    };
     for (int round = 1; round <= Rounds; ++round) {
         if (round > 1) game.Tap(TestEngine::At(0.5f, 0.14f)); // another pile
         PlayRound(game, graphics, seed + round);
         RequireNoErrors(game);
         game.Logs().Take(LogLevel::Info);
-        if (round == WarmUpRounds) early = TakeCensus(graphics);
+        if (round >= WarmUpRounds && round < WarmUpRounds + CensusRounds) keepLeast(early, TakeCensus(graphics));
+        if (round > Rounds - CensusRounds) keepLeast(late, TakeCensus(graphics));
     }
     Require(game.Pilot().Finish().VictoryCount() == Rounds, "a heap was not replaced");
-    const auto late = TakeCensus(graphics);
     for (std::size_t i = 0; i < late.size(); ++i) {
         const auto course = fmt::format("{} {:.0f} -> {:.0f}", late[i].name, early[i].value, late[i].value);
         fmt::print("    {}\n", course);
