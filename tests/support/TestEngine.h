@@ -52,6 +52,9 @@ public:
     /// Packages a plain white picture under a resource path.
     void AddPicture(std::string_view path, Vec2i size);
 
+    /// The frames that so many seconds take at the frame rate set.
+    int FramesIn(double seconds) const;
+
     Engine& GetEngine() { return *engine; }
     ScriptedPhone& GetPhone() { return phone; }
     LogRecorder& Logs() { return logs; }
@@ -61,8 +64,6 @@ protected:
     virtual void Step() { engine->Step(); }
 
 private:
-    int FramesIn(double seconds) const;
-
     TemporaryFolder folder;
     LogRecorder logs;
     ManualClock clock;

@@ -55,11 +55,14 @@ bool Bot::Lift(PilotBag& bag) {
     const Vec2 grip = hold.pressScreen;
     const float width = game.Stage().ScreenSize().x;
     game.DragTo(grip + Vec2(0, 0.03f * width), 0.05);
-    // Ever harder, in one direction after another.
+    // Ever harder, in one direction after another. A bag that the heap holds back follows the finger at its own pace,
+    // so a tug lasts 24 frames, and never less than 0.4 s however fast the frames come.
+    const int tugFrames = std::max(24, game.FramesIn(0.4));
     const int first = random.Next(Compass.size());
     for (int tug = 0; tug < std::ssize(Compass) && !hold.holdExtracted; ++tug) {
         const Vec2 end = grip + Compass[(first + 3 * tug) % Compass.size()] * width * (0.1f + 0.015f * tug);
-        for (int frame = 0; frame < 24 && !hold.holdExtracted; ++frame) game.MoveTo(Lerp(hold.lastPointer, end, 0.2f));
+        for (int frame = 0; frame < tugFrames && !hold.holdExtracted; ++frame)
+            game.MoveTo(Lerp(hold.lastPointer, end, 0.2f));
     }
     if (hold.holdExtracted) return true;
     LetGo();
