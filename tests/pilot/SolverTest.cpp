@@ -75,6 +75,40 @@ TEST_F(SolverTest, ContactMayBeLeftOrGrazedButNotEntered) {
     EXPECT_TRUE(Solver::CanSweep(*bag, origin, origin + Left * 0.01f));
 }
 
+// Bags whose hard boxes hooked into each other as they fell: the cube lies between two jaws of a neighbour, which
+// press on it from either side, under a bar of the same neighbour. No move could leave both jaws and miss the bar.
+TEST_F(SolverTest, BagCaughtInANeighbourPullsFreeThroughIt) {
+    SceneObject& clamp = SceneObject::Create("Clamp");
+    clamp.SetPosition(origin);
+    PilotBag& neighbour = clamp.Add<PilotBag>();
+    neighbour.Id = 7;
+    clamp.Add<RigidBody>();
+    const auto part = [&](const char* name, Vec3 size, Vec3 center) {
+        SceneObject& piece = clamp.CreateChild(name);
+        neighbour.QueryShapes.push_back(&piece.Add<BoxCollider>(size, center));
+        return &piece;
+    };
+    part("Bar", {1.4f, 0.2f, 1}, {0, 0.65f, 0});
+    part("Left jaw", {0.2f, 1, 1}, {-0.59f, 0, 0});
+    SceneObject* right = part("Right jaw", {0.2f, 1, 1}, {0.59f, 0, 0});
+    const Vec3 up = origin + Up * 0.3f;
+    EXPECT_TRUE(Solver::CanSweep(*bag, origin, up));
+    EXPECT_EQ(Solver::DescribeBlockedSweep(*bag, origin, up), "");
+    EXPECT_TRUE(Solver::CanSweep(*bag, origin, origin + Right * 0.3f)) << "nor does a jaw hold it";
+
+    // What is not caught keeps its hold: with one jaw the bar is in the way, and so is anything of another owner.
+    right->SetActive(false);
+    EXPECT_FALSE(Solver::CanSweep(*bag, origin, up));
+    EXPECT_THAT(Solver::DescribeBlockedSweep(*bag, origin, up), HasSubstr("cast=Bar/owner7"));
+    right->SetActive(true);
+    SceneObject& lid = Wall({0, 1.2f, 0}, {1, 0.2f, 1});
+    lid.Add<PilotBag>().Id = 8;
+    lid.Add<RigidBody>();
+    EXPECT_FALSE(Solver::CanSweep(*bag, origin, origin + Up));
+    EXPECT_THAT(Solver::DescribeBlockedSweep(*bag, origin, origin + Up),
+                AllOf(HasSubstr("cast=Wall/owner8"), Not(HasSubstr("owner7"))));
+}
+
 TEST_F(SolverTest, PlanIsALiftThenASlideThatFollowsTheFingerThenNothing) {
     EXPECT_THAT(Evaluate().Points, ElementsAre(origin, origin + Up * 3.0f));
     // The top of the screen belongs to the header: a lift that ends there is no way out.

@@ -53,19 +53,22 @@ std::string OwnerId(const Collider& collider) {
 
 } // namespace
 
-BoxSweep::BoxSweep(const PilotBag& bag, const BoxCollider& shape, Vec3 from, Vec3 to)
-    : bag(bag), start(shape.WorldBox()), movement(to - from), length(Length(movement)) {
+BoxSweep::BoxSweep(const PilotBag& bag, const BoxCollider& shape, Vec3 from, Vec3 to,
+                   std::span<const PilotBag* const> passable)
+    : bag(bag), passable(passable), start(shape.WorldBox()), movement(to - from), length(Length(movement)) {
     start.center += from - bag.Position();
 }
 
-bool BoxSweep::CanSweepShape() const {
-    if (length < Negligible) return true;
+const Collider* BoxSweep::Blocker() const {
+    if (length < Negligible) return nullptr;
     // The cast also finds what the box overlaps at the start, so that needs no query of its own. Its hits come nearest
     // first: anything met on the way, which blocks outright, is last, and cheaper to see than whether the box may
     // leave what it touches.
-    const auto hits = Physics::BoxCastAll(start, movement / length, length, bag.Body);
-    if (!hits.empty() && hits.back().distance > Negligible) return false;
-    return std::ranges::all_of(hits, [this](const CastHit& hit) { return CanSetOutFrom(*hit.collider); });
+    const auto hits = Cast(movement / length);
+    if (!hits.empty() && hits.back().distance > Negligible)
+        return std::ranges::find_if(hits, [](const CastHit& hit) { return hit.distance > Negligible; })->collider;
+    const auto held = std::ranges::find_if(hits, [this](const CastHit& hit) { return !CanSetOutFrom(*hit.collider); });
+    return held == hits.end() ? nullptr : held->collider;
 }
 
 bool BoxSweep::CanSetOutFrom(const Collider& other) const {
@@ -112,6 +115,18 @@ bool BoxSweep::EverDeeperThan(float depth, const Collider& other, float stepLeng
     return false;
 }
 
+bool BoxSweep::IsPassable(const Collider& other) const {
+    if (passable.empty()) return false;
+    const PilotBag* owner = PilotBag::OwnerOf(other);
+    return owner && std::ranges::find(passable, owner) != passable.end();
+}
+
+std::vector<CastHit> BoxSweep::Cast(Vec3 direction) const {
+    auto hits = Physics::BoxCastAll(start, direction, length, bag.Body);
+    std::erase_if(hits, [this](const CastHit& hit) { return IsPassable(*hit.collider); });
+    return hits;
+}
+
 float BoxSweep::DepthAfter(Vec3 offset, const Collider& other) const {
     const auto contact = Physics::Penetrate({start.center + offset, start.halfExtents, start.rotation}, other);
     return contact ? contact->depth : 0;
@@ -120,10 +135,10 @@ float BoxSweep::DepthAfter(Vec3 offset, const Collider& other) const {
 std::string BoxSweep::Describe() const {
     std::string text;
     for (const Collider* other : Physics::OverlapBox(start, bag.Body))
-        if (const auto contact = Physics::Penetrate(start, *other))
+        if (const auto contact = IsPassable(*other) ? std::nullopt : Physics::Penetrate(start, *other))
             text += fmt::format(" overlap={}/owner{} depth={:.6f} normal={}", other->Object().Name(), OwnerId(*other),
                                 contact->depth, ToString(contact->direction));
-    for (const CastHit& hit : Physics::BoxCastAll(start, Normalized(movement), length, bag.Body))
+    for (const CastHit& hit : Cast(Normalized(movement)))
         text += fmt::format(" cast={}/owner{} distance={:.6f}", hit.collider->Object().Name(), OwnerId(*hit.collider),
                             hit.distance);
     return text;

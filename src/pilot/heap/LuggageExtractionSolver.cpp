@@ -18,8 +18,9 @@ constexpr std::array ExitRises{0.0f, 0.22f, 0.5f, 0.85f};
 constexpr std::array ExitDistances{0.35f, 0.6f, 0.9f, 1.25f, 1.65f, 2.1f, 2.65f};
 constexpr float LeastLift = 0.65f;
 constexpr float PickReach = 100;
-constexpr int GripGrid = 8;   // a bag's screen rectangle is cut into eighths
-constexpr int RingMisses = 2; // of the eight points around a fingertip, this many may lie off the bag
+constexpr int GripGrid = 8;           // a bag's screen rectangle is cut into eighths
+constexpr int RingMisses = 2;         // of the eight points around a fingertip, this many may lie off the bag
+constexpr float CaughtCosine = -0.5f; // two ways out of one neighbour that part by more than 120 degrees
 
 /// Level, fanning out from straight toward the camera to straight left and right.
 std::vector<Vec3> BuildExitDirections() {
@@ -70,6 +71,61 @@ std::span<BoxCollider* const> SweptShapes(const PilotBag& bag) {
     return {&bag.ContactShape, bag.ContactShape ? 1U : 0U};
 }
 
+/// Whether the other bag holds it from opposite sides at that position: a handle through a strap, or a bag under
+/// another's handle. Hard boxes that have hooked into each other as they fell would stay so for good, as no move could
+/// leave both sides of the hook; straps and handles give way, so a pull parts them.
+bool IsCaughtIn(const PilotBag& bag, Vec3 position, const PilotBag& other) {
+    std::vector<std::pair<const BoxCollider*, Bounds>> theirs;
+    for (const BoxCollider* shape : SweptShapes(other))
+        if (shape->IsLive()) theirs.emplace_back(shape, shape->WorldBounds());
+    if (theirs.empty()) return false;
+    Bounds around = theirs[0].second; // them all
+    for (const auto& [their, theirBounds] : theirs) around.Enclose(theirBounds);
+    const Vec3 offset = position - bag.Position();
+    std::vector<Vec3> ways; // out of each contact
+    for (const BoxCollider* shape : SweptShapes(bag)) {
+        Bounds bounds = shape->WorldBounds();
+        bounds.center += offset;
+        if (!bounds.Intersects(around)) continue;
+        std::optional<OrientedBox> box;
+        for (const auto& [their, theirBounds] : theirs) {
+            if (!bounds.Intersects(theirBounds)) continue;
+            if (!box) {
+                box = shape->WorldBox();
+                box->center += offset;
+            }
+            const auto contact = Physics::Penetrate(*box, *their);
+            if (!contact) continue;
+            if (std::ranges::any_of(ways, [&](Vec3 way) { return Dot(way, contact->direction) < CaughtCosine; }))
+                return true;
+            ways.push_back(contact->direction);
+        }
+    }
+    return false;
+}
+
+/// What holds a sweep back, and the bags that it was let through.
+struct Blocking {
+    const Collider* blocker = nullptr; // none when the sweep is clear
+    std::size_t shape = 0;             // the bag's box that it holds
+    std::vector<const PilotBag*> passable;
+};
+
+/// The boxes in turn. A bag that the moving one is caught in lets it through, and the sweep is tried again.
+Blocking Blocked(const PilotBag& bag, Vec3 from, Vec3 to) {
+    const auto shapes = SweptShapes(bag);
+    Blocking blocking;
+    for (;;) {
+        for (blocking.shape = 0; blocking.shape < shapes.size(); ++blocking.shape)
+            if ((blocking.blocker = BoxSweep(bag, *shapes[blocking.shape], from, to, blocking.passable).Blocker()))
+                break;
+        if (!blocking.blocker) return blocking;
+        const PilotBag* owner = PilotBag::OwnerOf(*blocking.blocker);
+        if (!owner || !IsCaughtIn(bag, from, *owner)) return blocking;
+        blocking.passable.push_back(owner);
+    }
+}
+
 /// Around the main box and the query boxes that are switched on.
 Bounds QueryBounds(const PilotBag& bag) {
     Bounds bounds = bag.ContactShape->WorldBounds();
@@ -106,18 +162,15 @@ ExtractionPlan LuggageExtractionSolver::Evaluate(const PilotBag& bag, const Came
 }
 
 bool LuggageExtractionSolver::CanSweep(const PilotBag& bag, Vec3 from, Vec3 to) {
-    const auto shapes = SweptShapes(bag);
-    return !shapes.empty() && std::ranges::all_of(shapes, [&](const BoxCollider* shape) {
-        return BoxSweep(bag, *shape, from, to).CanSweepShape();
-    });
+    return !SweptShapes(bag).empty() && !Blocked(bag, from, to).blocker;
 }
 
 std::string LuggageExtractionSolver::DescribeBlockedSweep(const PilotBag& bag, Vec3 from, Vec3 to) {
+    const Blocking blocking = Blocked(bag, from, to);
+    if (!blocking.blocker) return {};
     const auto shapes = SweptShapes(bag);
-    for (std::size_t i = 0; i < shapes.size(); ++i)
-        if (const BoxSweep sweep(bag, *shapes[i], from, to); !sweep.CanSweepShape())
-            return fmt::format(" shape[{}]={}{}", i, shapes[i]->Object().Name(), sweep.Describe());
-    return {};
+    return fmt::format(" shape[{}]={}{}", blocking.shape, shapes[blocking.shape]->Object().Name(),
+                       BoxSweep(bag, *shapes[blocking.shape], from, to, blocking.passable).Describe());
 }
 
 Rect LuggageExtractionSolver::ScreenRectOf(const Bounds& bounds, const Camera& camera) {
