@@ -116,9 +116,11 @@ Blocking Blocked(const PilotBag& bag, Vec3 from, Vec3 to) {
     const auto shapes = SweptShapes(bag);
     Blocking blocking;
     for (;;) {
-        for (blocking.shape = 0; blocking.shape < shapes.size(); ++blocking.shape)
-            if ((blocking.blocker = BoxSweep(bag, *shapes[blocking.shape], from, to, blocking.passable).Blocker()))
-                break;
+        blocking.blocker = nullptr;
+        for (std::size_t i = 0; i < shapes.size() && !blocking.blocker; ++i) {
+            blocking.shape = i;
+            blocking.blocker = BoxSweep(bag, *shapes[i], from, to, blocking.passable).Blocker();
+        }
         if (!blocking.blocker) return blocking;
         const PilotBag* owner = PilotBag::OwnerOf(*blocking.blocker);
         if (!owner || !IsCaughtIn(bag, from, *owner)) return blocking;
