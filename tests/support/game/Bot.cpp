@@ -19,7 +19,9 @@ PilotBag* Bot::Find(ExtractionState state, std::optional<BagColorId> color) {
     PilotBag* best = nullptr;
     for (PilotBag& bag : game.GetHeap().Remaining()) {
         const bool wanted = color ? bag.Color == *color : game.Lane(bag.Color).IsOperational();
-        if (!wanted || bag.ExtractionState != state || !bag.IsRemovable || game.Pilot().Air().IsFlying(bag)) continue;
+        // A bag just dropped is caught as it lands, whatever holds it; a finger takes longer to come back to it.
+        const bool inFlight = game.Pilot().Air().IsFlying(bag) || game.Pilot().Air().IsLanding(bag);
+        if (!wanted || bag.ExtractionState != state || !bag.IsRemovable || inFlight) continue;
         if ((!best || rank(bag) > rank(*best)) && GripPoint(bag)) best = &bag;
     }
     return best;
