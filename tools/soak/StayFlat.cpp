@@ -11,13 +11,16 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 namespace ostravel {
 namespace {
 
 constexpr int Rounds = 50;
 constexpr int WarmUpRounds = 6; // in which every cache fills
-// Rounds whose least figures are held against each other, early and late. Between two rounds the heap in use swings by
-// some megabytes, with what happens to be loaded as the census is taken; a leak lifts the least of them too.
+// Rounds whose middle figures are held against each other, early and late. Between two rounds the heap in use swings by
+// some megabytes, with what happens to be loaded as the census is taken, and one census in twenty finds it 8 MB
+// lighter; the middle of ten is neither, and a leak lifts it too.
 constexpr int CensusRounds = 10;
 
 struct Figure {
@@ -42,6 +45,19 @@ std::vector<Figure> TakeCensus(const Graphics& graphics) {
         {"voices", 1.0 * Audio::VoiceCount()},
         {"megabytes", static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20), 4},
     };
+}
+
+/// Each figure's median over the censuses.
+std::vector<Figure> Middle(const std::vector<std::vector<Figure>>& censuses) {
+    std::vector<Figure> middle = censuses.front();
+    for (std::size_t i = 0; i < middle.size(); ++i) {
+        std::vector<double> values;
+        for (const auto& census : censuses) values.push_back(census[i].value);
+        std::ranges::sort(values);
+        const std::size_t half = values.size() / 2;
+        middle[i].value = values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+    }
+    return middle;
 }
 
 /// A heap, its victory, the menu, and back to the victory.
@@ -71,24 +87,21 @@ void StayFlat(int seed) {
     Screen::Resize({270, 600});
     game.SetFrameRate(30);
     game.LaunchGame(seed);
-    std::vector<Figure> early, late;
-    const auto keepLeast = [](std::vector<Figure>& least, const std::vector<Figure>& census) {
-        if (least.empty()) least = census;
-        for (std::size_t i = 0; i < least.size(); ++i) least[i].value = std::min(least[i].value, census[i].value);
-    };
+    std::vector<std::vector<Figure>> early, late;
     for (int round = 1; round <= Rounds; ++round) {
         if (round > 1) game.Tap(TestEngine::At(0.5f, 0.14f)); // another pile
         PlayRound(game, graphics, seed + round);
         RequireNoErrors(game);
         game.Logs().Take(LogLevel::Info);
-        if (round >= WarmUpRounds && round < WarmUpRounds + CensusRounds) keepLeast(early, TakeCensus(graphics));
-        if (round > Rounds - CensusRounds) keepLeast(late, TakeCensus(graphics));
+        if (round >= WarmUpRounds && round < WarmUpRounds + CensusRounds) early.push_back(TakeCensus(graphics));
+        if (round > Rounds - CensusRounds) late.push_back(TakeCensus(graphics));
     }
     Require(game.Pilot().Finish().VictoryCount() == Rounds, "a heap was not replaced");
-    for (std::size_t i = 0; i < late.size(); ++i) {
-        const auto course = fmt::format("{} {:.0f} -> {:.0f}", late[i].name, early[i].value, late[i].value);
+    const std::vector<Figure> before = Middle(early), after = Middle(late);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const auto course = fmt::format("{} {:.0f} -> {:.0f}", after[i].name, before[i].value, after[i].value);
         fmt::print("    {}\n", course);
-        Require(late[i].value <= early[i].value + late[i].slack, course);
+        Require(after[i].value <= before[i].value + after[i].slack, course);
     }
 }
 
