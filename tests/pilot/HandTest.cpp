@@ -192,6 +192,25 @@ TEST_F(HandTest, CarryPlaneClearsTheHighestRestingBagButNoBagInTheAir) {
     EXPECT_EQ(carryHeight(), playfield) << "a bag slung back";
 }
 
+TEST_F(HandTest, BagTappedWhileTheHeapSleepsRaisesTheCarryPlaneAgain) {
+    StartWith({{Blue, Middle}});
+    PilotBag& bag = Bag(Blue);
+    // Up on a shelf, its top is above the plane that the playfield asks for.
+    const Bounds bounds = bag.DirectContactBounds();
+    const float raise = Stage().HybridField()->CarryHeight() - 0.85f - bounds.Max().y + 0.3f;
+    SceneObject& shelf = SceneObject::Create("Shelf");
+    shelf.SetPosition(bounds.center + Up * (raise - 0.1f - bounds.extents.y));
+    shelf.Add<BoxCollider>(Vec3(2, 0.2f, 2));
+    bag.SetFeelPose(bag.Position() + Up * raise, bag.Rotation());
+    RunSeconds(1.5);
+    const float resting = GetHeap().carryHeight;
+    ASSERT_GT(resting, Stage().HybridField()->CarryHeight()) << "the bag lifts the plane";
+    ASSERT_TRUE(bag.Body->IsSleeping());
+    Tap(*bot.GripPoint(bag)); // the press leaves the bag in its hand out of the plane
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(GetHeap().carryHeight, resting);
+}
+
 TEST_F(HandTest, FastBagCannotBeGrippedOnceTheHeapHasSettled) {
     StartWith({{Blue, Middle}});
     Bag(Blue).Body->Settings().useGravity = false;

@@ -63,7 +63,9 @@ void Availability::DirectRefreshAvailability() {
 
 void Availability::RefreshIfStirred() {
     const auto before = std::exchange(lastSlumber, CurrentSlumber());
-    if (!lastSlumber || lastSlumber != before) DirectRefreshAvailability();
+    if (!lastSlumber || lastSlumber != before) return DirectRefreshAvailability();
+    // The plans of a sleeping heap stand, but a bag let go since the last look counts toward the carry plane again.
+    DirectUpdateCarryHeight();
 }
 
 std::optional<Availability::Slumber> Availability::CurrentSlumber() const {
