@@ -129,8 +129,10 @@ Sequence CartLoader::PutBack(Handle<PilotBag> selected) {
 
 Sequence CartLoader::BreakDeadlock() {
     PilotBag* stuck = ChooseBagToLoosen();
-    if (stuck) co_await loosener.ServiceLoosenBag(stuck);
+    if (!stuck) co_return blockedSince.reset();
+    co_await loosener.ServiceLoosenBag(stuck);
     blockedSince.reset();
+    co_await WaitSeconds(Beat);
 }
 
 Sequence CartLoader::ServiceLoadArc(Handle<PilotBag> bag, Handle<ServiceCartPresentation> cart, int slot) {
