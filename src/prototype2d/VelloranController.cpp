@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
+#include "engine/host/Screen.h"
 #include "foundation/art/RidazorPalette.h"
 #include "hall/RidazorEnvironmentBuilder.h"
 
@@ -20,6 +21,7 @@ Camera& FindOrCreateMainCamera() {
 
 void VelloranController::OnStart() {
     Application::SetTargetFrameRate(60);
+    Screen::RequestPortrait();
     prototypeStartTime = Time::UnscaledNow();
     ConfigureCamera();
     SceneObject& sceneRoot = BuildScene();

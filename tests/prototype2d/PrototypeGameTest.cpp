@@ -1,4 +1,5 @@
 #include "PrototypeTest.h"
+#include "engine/host/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -57,6 +58,7 @@ TEST_F(PrototypeGame, ItStartsOnceAndOnlyOutsideTheGamesOwnScenes) {
 
 TEST_F(PrototypeGame, OnePileEndsWithTheCartAndTheNextOnAnEmptyPlatform) {
     LaunchPrototype(1);
+    EXPECT_TRUE(Screen::IsPortraitRequested());
     while (SendOneBag()) continue;
     ASSERT_TRUE(RunUntil([] { return Scenes::FindObject(Cart); }, 2));
     EXPECT_EQ(Controller().DisplayedBagCount(), 12);

@@ -1,11 +1,14 @@
 #include "engine/host/Screen.h"
 
+#include <SDL.h>
+
 namespace ostravel {
 namespace {
 
 Vec2i pixels{1, 1};
 Rect safeArea;
 int surfaceSamples = 1;
+bool portrait = false;
 
 } // namespace
 
@@ -31,6 +34,15 @@ int Screen::Samples() {
 
 void Screen::SetSamples(int samples) {
     surfaceSamples = samples;
+}
+
+void Screen::RequestPortrait() {
+    portrait = true;
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+}
+
+bool Screen::IsPortraitRequested() {
+    return portrait;
 }
 
 void Screen::Resize(Vec2i size) {

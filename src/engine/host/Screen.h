@@ -15,6 +15,9 @@ public:
     /// Samples a pixel asked of the window's own surface.
     static int Samples();
     static void SetSamples(int samples);
+    /// Asks the device to hold the screen upright. A desktop window keeps whatever shape it has.
+    static void RequestPortrait();
+    static bool IsPortraitRequested();
 
     // For the window and the tests.
     /// Also makes the whole screen safe.
