@@ -51,8 +51,8 @@ std::vector<Figure> TakeCensus(const Graphics& graphics) {
 std::vector<Figure> Middle(const std::vector<std::vector<Figure>>& censuses) {
     std::vector<Figure> middle = censuses.front();
     for (std::size_t i = 0; i < middle.size(); ++i) {
-        std::vector<double> values;
-        for (const auto& census : censuses) values.push_back(census[i].value);
+        std::vector<double> values(censuses.size());
+        std::ranges::transform(censuses, values.begin(), [i](const auto& census) { return census[i].value; });
         std::ranges::sort(values);
         const std::size_t half = values.size() / 2;
         middle[i].value = values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
