@@ -12,15 +12,15 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ostravel {
 namespace {
 
 constexpr int Rounds = 50;
 constexpr int WarmUpRounds = 6; // in which every cache fills
-// Rounds whose middle figures are held against each other, early and late. Between two rounds the heap in use swings by
-// some megabytes, with what happens to be loaded as the census is taken, and one census in twenty finds it 8 MB
-// lighter; the middle of ten is neither, and a leak lifts it too.
+// Rounds whose middle figures are held against each other, early and late. A leak lifts the middle of ten as much as
+// any one of them, and a round that happens to catch a cache filled or emptied moves it little.
 constexpr int CensusRounds = 10;
 
 struct Figure {
@@ -81,6 +81,9 @@ void PlayRound(GameDriver& game, Graphics& graphics, int seed) {
 } // namespace
 
 void StayFlat(int seed) {
+    // The software rasteriser's helper threads hold some 9 MB of the frame they draw, or have let it go, as they happen
+    // to be placed when the census is taken. Drawn on this thread, its memory is the same at every census.
+    setenv("LP_NUM_THREADS", "0", 1);
     const Window window = Window::Offscreen();
     Graphics graphics;
     GameDriver game;
