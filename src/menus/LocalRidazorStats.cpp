@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Phone.h"
+#include "engine/storage/ParseJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,10 @@ void Increment(std::int64_t& count) {
     if (count < INT64_MAX) ++count;
 }
 
+std::int64_t Sum(std::int64_t stored, std::int64_t added) {
+    return stored > INT64_MAX - added ? INT64_MAX : stored + added;
+}
+
 } // namespace
 
 LocalRidazorStats& LocalRidazorStats::Instance() {
@@ -50,41 +55,62 @@ LocalRidazorStats::LocalRidazorStats(const std::optional<FileSystem::Path>& dire
     : files(files) {
     if (!directory) return;
     file = *directory / FileName;
-    const std::optional<Totals> stored = Read(file);
-    fileIsValid = stored.has_value();
-    data = stored ? *stored : Read(Backup()).value_or(Totals());
+    const Stored stored = Read(file);
+    Unreadable(stored);
+    data = stored.totals ? *stored.totals : Read(Backup()).totals.value_or(Totals());
 }
 
 void LocalRidazorStats::RecordHeap() {
     Increment(data.heaps);
+    Increment(unsaved.heaps);
     Save();
 }
 
 void LocalRidazorStats::RecordBaggage() {
     Increment(data.baggage);
+    Increment(unsaved.baggage);
     Save();
 }
 
 void LocalRidazorStats::DeleteAll() {
-    if (!file.empty()) {
-        for (const FileSystem::Path& path : {Temporary(), Backup(), file})
+    if (!file.empty() && files.Exists(file.parent_path())) {
+        const FileSystem::FolderLock lock = files.LockFolder(file.parent_path());
+        for (const FileSystem::Path& path : {file, Backup()}) files.RemoveTemporaries(path);
+        for (const FileSystem::Path& path : {Backup(), file})
             if (files.Exists(path)) files.Remove(path);
     }
-    fileIsValid = false;
-    data = Totals();
+    data = unsaved = Totals();
 }
 
-std::optional<LocalRidazorStats::Totals> LocalRidazorStats::Read(const FileSystem::Path& path) const {
+LocalRidazorStats::Stored LocalRidazorStats::Read(const FileSystem::Path& path) const {
+    Stored stored;
     try {
-        if (!files.Exists(path)) return std::nullopt;
-        const auto record = nlohmann::json::parse(files.Read(path));
-        const Totals totals{.heaps = Count(record, "heaps"), .baggage = Count(record, "baggage")};
-        if (Count(record, "version") != Totals::CurrentVersion || totals.heaps < 0 || totals.baggage < 0)
-            return std::nullopt;
-        return totals;
-    } catch (const std::exception&) {
-        return std::nullopt;
+        stored.text = files.ReadSmall(path);
+    } catch (const FileSystem::UnfitFile&) {
+        return stored; // a folder, a device or a file far too long: as good as broken
+    } catch (const std::exception& error) {
+        // Whatever else keeps it from being read may pass, and until then the file may hold the only good totals.
+        const auto* system = dynamic_cast<const std::system_error*>(&error);
+        if (!system || system->code() != std::errc::no_such_file_or_directory) stored.unreadable = error.what();
+        return stored;
     }
+    try {
+        const auto record = ParseJson(stored.text);
+        const Totals totals{.heaps = Count(record, "heaps"), .baggage = Count(record, "baggage")};
+        if (Count(record, "version") == Totals::CurrentVersion && totals.heaps >= 0 && totals.baggage >= 0)
+            stored.totals = totals;
+    } catch (const std::exception&) {
+    }
+    return stored;
+}
+
+bool LocalRidazorStats::Unreadable(const Stored& stored) {
+    if (stored.unreadable.empty()) return false;
+    if (!std::exchange(warnedUnreadable, true))
+        Log::Warning("Ridazor statistics cannot be read, so the file is kept as it is and the totals are counted "
+                     "until it can be: {}",
+                     stored.unreadable);
+    return true;
 }
 
 void LocalRidazorStats::Save() {
@@ -98,19 +124,33 @@ void LocalRidazorStats::Save() {
 
 void LocalRidazorStats::Write() {
     files.CreateFolder(file.parent_path());
-    files.Write(Temporary(),
-                fmt::format(R"({{"version":{},"heaps":{},"baggage":{}}})", data.version, data.heaps, data.baggage));
-    if (fileIsValid && files.Exists(file)) files.Copy(file, Backup());
-    files.Replace(Temporary(), file);
-    fileIsValid = true;
+    const FileSystem::FolderLock lock = files.LockFolder(file.parent_path());
+    for (const FileSystem::Path& path : {file, Backup()}) files.RemoveTemporaries(path);
+    // Read again, since another copy of the game may have counted into the file since.
+    const Stored stored = Read(file);
+    if (Unreadable(stored)) return;
+    Totals totals;
+    if (stored.totals) {
+        totals = *stored.totals;
+    } else {
+        const Stored spare = Read(Backup());
+        if (Unreadable(spare)) return;
+        totals = spare.totals.value_or(Totals());
+    }
+    totals.heaps = Sum(totals.heaps, unsaved.heaps);
+    totals.baggage = Sum(totals.baggage, unsaved.baggage);
+
+    // Only a valid file may take the place of the backup, which may be the last good copy.
+    if (stored.totals) files.WriteAtomically(Backup(), stored.text);
+    files.WriteAtomically(
+        file, fmt::format(R"({{"version":{},"heaps":{},"baggage":{}}})", totals.version, totals.heaps, totals.baggage));
+    data = totals;
+    unsaved = Totals();
+    warnedUnreadable = false;
 }
 
 FileSystem::Path LocalRidazorStats::Backup() const {
     return FileSystem::Path(file) += ".bak";
-}
-
-FileSystem::Path LocalRidazorStats::Temporary() const {
-    return FileSystem::Path(file) += ".tmp";
 }
 
 } // namespace ostravel

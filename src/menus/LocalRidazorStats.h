@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace ostravel {
 
 /// The player's lifetime totals on this device. Every increment is written at once, so that an interrupted save loses
-/// that increment at most.
+/// that increment at most. Other copies of the game may count into the same file: each save adds this copy's new
+/// increments to the totals that the file holds by then.
 class LocalRidazorStats {
 public:
     /// The first call loads the totals from the phone's files directory.
@@ -35,17 +37,25 @@ private:
         std::int64_t heaps = 0;
         std::int64_t baggage = 0;
     };
+    /// What one file holds.
+    struct Stored {
+        std::optional<Totals> totals; // none for a file that is missing or invalid
+        std::string text;             // as read, for the backup
+        std::string unreadable;       // why the system could not read a file that is there
+    };
 
-    std::optional<Totals> Read(const FileSystem::Path& path) const;
+    Stored Read(const FileSystem::Path& path) const;
     void Save();
     void Write();
+    /// True when the file is there but cannot be read. It is then kept as it is, and saving waits until it can be.
+    bool Unreadable(const Stored& stored);
     FileSystem::Path Backup() const;
-    FileSystem::Path Temporary() const;
 
     FileSystem& files;
     FileSystem::Path file; // empty when there is nowhere to save
-    Totals data;
-    bool fileIsValid = false; // only then may it take the place of the backup, which may be the last good copy
+    Totals data;           // as this copy last read or wrote them, with its increments since
+    Totals unsaved;        // this copy's increments that the file does not hold yet
+    bool warnedUnreadable = false;
 };
 
 } // namespace ostravel

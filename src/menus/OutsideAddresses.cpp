@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Phone.h"
+#include "engine/storage/ParseJson.h"
 #include "engine/storage/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -22,7 +23,12 @@ constexpr std::array SettingNames{
 std::string ReadSetting(const char* name) {
     const auto file = Resources::LoadText(SettingsPath);
     if (!file) return {};
-    const auto settings = nlohmann::json::parse(file->text, nullptr, false);
+    nlohmann::json settings;
+    try {
+        settings = ParseJson(file->text);
+    } catch (const nlohmann::json::exception&) {
+        return {}; // as good as unset
+    }
     const auto setting = settings.find(name);
     return setting != settings.end() && setting->is_string() ? setting->get<std::string>() : std::string();
 }

@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Shader.h"
+#include "engine/storage/ParseJson.h"
 #include "engine/storage/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +19,7 @@ template <class T>
 std::shared_ptr<T> LoadCached(std::string_view path, std::shared_ptr<T> (*read)(std::string name, const Json&)) {
     return Resources::Cached<T>(path, [&]() -> std::shared_ptr<T> {
         const auto file = Resources::LoadText(path);
-        return file ? read(file->name, Json::parse(file->text)) : nullptr;
+        return file ? read(file->name, ParseJson(file->text)) : nullptr;
     });
 }
 
@@ -49,7 +50,7 @@ RenderPipelineRef RenderPipeline::Load(std::string_view path) {
 ImportSettings ImportSettings::Of(std::string_view picturePath) {
     ImportSettings settings;
     if (const auto file = Resources::LoadText(std::string(picturePath) + ".import")) {
-        const Json json = Json::parse(file->text);
+        const Json json = ParseJson(file->text);
         settings.pixelsPerUnit = json.value("pixelsPerUnit", settings.pixelsPerUnit);
         settings.texture = {.repeat = json.value("wrap", "") == "repeat", .mipmaps = json.value("mipmaps", false)};
     }

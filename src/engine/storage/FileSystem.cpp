@@ -1,30 +1,55 @@
 #include "engine/storage/FileSystem.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <random>
 #include <system_error>
+#include <thread>
 
 namespace ostravel {
 namespace {
+
+/// How long a save waits for another copy of the game: theirs take milliseconds, so this only runs out when
+/// something else holds the folder.
+constexpr auto LockPatience = std::chrono::seconds(2);
+constexpr auto LockRetry = std::chrono::milliseconds(2);
+
+[[noreturn]] void Fail(const FileSystem::Path& path) {
+    throw std::system_error(errno, std::generic_category(), path.string());
+}
 
 /// An open file whose every failure is an exception that names it.
 class OpenFile {
 public:
     OpenFile(const FileSystem::Path& path, int flags)
-        : path(path), descriptor(Checked(open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
+        : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (descriptor < 0) Fail(path);
+    }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
 
     std::size_t Read(char* buffer, std::size_t size) const { return Checked(read(descriptor, buffer, size)); }
-    std::size_t Write(std::string_view bytes) const { return Checked(write(descriptor, bytes.data(), bytes.size())); }
+    void WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) bytes.remove_prefix(Checked(write(descriptor, bytes.data(), bytes.size())));
+    }
+    void Flush() const { Checked(fsync(descriptor)); }
+    struct stat Status() const {
+        struct stat status {};
+        Checked(fstat(descriptor, &status));
+        return status;
+    }
 
 private:
     template <class Result>
     Result Checked(Result result) const {
-        if (result < 0) throw std::system_error(errno, std::generic_category(), path.string());
+        if (result < 0) Fail(path);
         return result;
     }
 
@@ -32,7 +57,37 @@ private:
     int descriptor;
 };
 
+void RequireSmallRegularFile(const FileSystem::Path& file, const struct stat& status, std::size_t most) {
+    if (!S_ISREG(status.st_mode)) throw FileSystem::UnfitFile(fmt::format("{} is not a regular file", file.string()));
+    if (static_cast<std::uintmax_t>(status.st_size) > most)
+        throw FileSystem::UnfitFile(fmt::format("{} is larger than {} bytes", file.string(), most));
+}
+
+FileSystem::Path TemporaryPrefix(const FileSystem::Path& file) {
+    return FileSystem::Path(file) += ".tmp";
+}
+
+/// A new name beside the file that nothing else has: two copies of the game never share one.
+FileSystem::Path FreshTemporary(const FileSystem::Path& file) {
+    static std::mt19937_64 random{std::random_device()()};
+    return TemporaryPrefix(file) += fmt::format(".{}.{:016x}", getpid(), random());
+}
+
+/// Makes the rename itself last. Once the file has been renamed the write has happened, and a caller that
+/// counts on it must not be told otherwise, so nothing here throws.
+void FlushFolderOf(const FileSystem::Path& file) {
+    const FileSystem::Path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
 } // namespace
+
+FileSystem::FolderLock::~FolderLock() {
+    if (descriptor >= 0) close(descriptor); // which lets go of the lock
+}
 
 FileSystem& FileSystem::Disk() {
     static FileSystem disk;
@@ -51,13 +106,56 @@ std::string FileSystem::Read(const Path& file) {
     return bytes;
 }
 
-void FileSystem::Write(const Path& file, std::string_view bytes) {
-    const OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC);
-    while (!bytes.empty()) bytes.remove_prefix(target.Write(bytes));
+std::string FileSystem::ReadSmall(const Path& file, std::size_t most) {
+    // Looked at before it is opened, since opening a pipe waits for a writer and opening a device may do anything.
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) Fail(file);
+    RequireSmallRegularFile(file, status, most);
+    const OpenFile source(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    RequireSmallRegularFile(file, source.Status(), most); // in case it was swapped in between
+
+    std::string bytes(most + 1, '\0');
+    std::size_t size = 0;
+    while (size < bytes.size())
+        if (const std::size_t count = source.Read(bytes.data() + size, bytes.size() - size); count > 0)
+            size += count;
+        else
+            break;
+    if (size > most) throw UnfitFile(fmt::format("{} is larger than {} bytes", file.string(), most));
+    bytes.resize(size);
+    return bytes;
 }
 
-void FileSystem::Copy(const Path& from, const Path& to) {
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+void FileSystem::Write(const Path& file, std::string_view bytes) {
+    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+}
+
+void FileSystem::WriteAtomically(const Path& file, std::string_view bytes) {
+    const Path temporary = FreshTemporary(file);
+    try {
+        {
+            // Exclusive creation fails on anything already at the name, a link above all.
+            const OpenFile target(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+            target.WriteAll(bytes);
+            target.Flush();
+        }
+        std::filesystem::rename(temporary, file);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    FlushFolderOf(file);
+}
+
+void FileSystem::RemoveTemporaries(const Path& file) {
+    const std::string prefix = TemporaryPrefix(file).filename().string();
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), unreadable)) {
+        const std::string name = entry.path().filename().string();
+        // Folders are left alone: nothing of the game's makes one by that name.
+        if (name == prefix || (name.starts_with(prefix + ".") && !entry.is_directory(unreadable)))
+            std::filesystem::remove(entry.path(), unreadable);
+    }
 }
 
 void FileSystem::Replace(const Path& from, const Path& to) {
@@ -70,6 +168,23 @@ void FileSystem::Remove(const Path& file) {
 
 void FileSystem::CreateFolder(const Path& folder) {
     std::filesystem::create_directories(folder);
+}
+
+FileSystem::FolderLock FileSystem::LockFolder(const Path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) Fail(folder);
+    FolderLock lock(descriptor);
+    const auto deadline = std::chrono::steady_clock::now() + LockPatience;
+    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        // A file system that keeps no locks: saving as before beats never saving.
+        if (errno != EWOULDBLOCK) return lock;
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw std::system_error(EWOULDBLOCK, std::generic_category(),
+                                    fmt::format("{} is held by another program", folder.string()));
+        std::this_thread::sleep_for(LockRetry);
+    }
+    return lock;
 }
 
 } // namespace ostravel

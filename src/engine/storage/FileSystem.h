@@ -1,27 +1,65 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace ostravel {
 
 /// The file operations behind the player's data. Each throws when it fails; a test overrides them to make it so.
+/// A failure of the system to read or write is a `std::system_error`; a file that is there but is no fit for
+/// `ReadSmall` is an `UnfitFile`.
 class FileSystem {
 public:
     using Path = std::filesystem::path;
+
+    /// A small file that is a folder, a device, a pipe or larger than it may be.
+    class UnfitFile : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Held while one copy of the game reads, changes and writes the files of a folder, so that no other copy
+    /// does so at the same time. Other programs are not kept out: the lock only advises.
+    class FolderLock {
+    public:
+        FolderLock() = default;
+        explicit FolderLock(int descriptor) : descriptor(descriptor) {}
+        FolderLock(FolderLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+        FolderLock& operator=(FolderLock&&) = delete;
+        ~FolderLock();
+
+    private:
+        int descriptor = -1;
+    };
+
+    /// Far more than any data or text file of the game's own: its largest is a few kilobytes.
+    static constexpr std::size_t SmallFileBytes = 1 << 20;
 
     virtual ~FileSystem() = default;
     /// The real one.
     static FileSystem& Disk();
 
     virtual bool Exists(const Path& file);
+    /// Any file, whole. For pictures, sounds and the like that the game packages.
     virtual std::string Read(const Path& file);
+    /// A regular file of at most `most` bytes, opened without waiting on anything: a pipe or a device at that path
+    /// is never opened, and a file that grows while it is read is unfit as well.
+    virtual std::string ReadSmall(const Path& file, std::size_t most = SmallFileBytes);
     virtual void Write(const Path& file, std::string_view bytes);
-    virtual void Copy(const Path& from, const Path& to);
+    /// Writes a temporary of its own beside the file, never through a link, flushes it to the disk and renames it
+    /// over the file, so that a reader finds either the old file or the new one whole. Nothing is left on failure.
+    virtual void WriteAtomically(const Path& file, std::string_view bytes);
+    /// Removes what earlier writes of the file left behind when they were cut off. Only under the folder's lock,
+    /// since another copy's write in progress looks the same.
+    virtual void RemoveTemporaries(const Path& file);
     /// Renames in one step, over any file that is there.
     virtual void Replace(const Path& from, const Path& to);
     virtual void Remove(const Path& file);
     virtual void CreateFolder(const Path& folder);
+    /// Waits a little for the other copies of the game, then throws.
+    virtual FolderLock LockFolder(const Path& folder);
 };
 
 } // namespace ostravel

@@ -2,16 +2,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/ParseJson.h"
 
-#include <nlohmann/json.hpp>
+#include <set>
 
 namespace ostravel {
 namespace {
 
 using Json = nlohmann::json;
 
+/// What reading the file found.
+enum class Stored { Read, Missing, Damaged };
+
 std::filesystem::path file;
 Json values = Json::object();
+// Other copies of the game may save the same file: a save writes only the keys that this one changed, over what the
+// file holds by then.
+std::set<std::string, std::less<>> changed;
 bool saveFailed = false; // sliders save at every step, and one warning is enough
 
 std::filesystem::path Beside(std::string_view ending) {
@@ -24,10 +31,13 @@ const Json& ValueOf(std::string_view key) {
     return found == values.end() ? missing : *found;
 }
 
-Json ReadValues() {
-    Json read = Json::parse(FileSystem::Disk().Read(file));
-    if (!read.is_object()) throw std::runtime_error("not a table of values");
-    return read;
+void Change(std::string_view key, Json value) {
+    values[key] = std::move(value);
+    changed.emplace(key);
+}
+
+bool IsMissing(const std::system_error& error) {
+    return error.code() == std::errc::no_such_file_or_directory;
 }
 
 void SetAside(std::string_view reason) {
@@ -41,6 +51,30 @@ void SetAside(std::string_view reason) {
         Log::Warning("The preferences cannot be read, nor set aside ({}); the defaults apply. {}", error.what(),
                      reason);
     }
+}
+
+/// Throws a `std::system_error` when the file is there but the system cannot read it: it is then kept as it is.
+Stored Read(Json& read) {
+    try {
+        read = ParseJson(FileSystem::Disk().ReadSmall(file));
+        if (!read.is_object()) throw std::runtime_error("Not a table of values.");
+        return Stored::Read;
+    } catch (const std::system_error& error) {
+        if (IsMissing(error)) return Stored::Missing;
+        throw;
+    } catch (const std::exception& error) {
+        SetAside(error.what());
+        return Stored::Damaged;
+    }
+}
+
+/// One value a line, each as short as it can be written, so that a file is never much longer than what was read.
+std::string Printed(const Json& table) {
+    constexpr auto Print = [](const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); };
+    std::string text = "{";
+    for (const auto& [key, value] : table.items()) text += "\n  " + Print(key) + ": " + Print(value) + ",";
+    if (!table.empty()) text.back() = '\n';
+    return text + "}";
 }
 
 } // namespace
@@ -65,27 +99,41 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-    values[key] = value;
+    Change(key, value);
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
-    values[key] = value;
+    Change(key, value);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-    values[key] = value;
+    Change(key, value);
 }
 
 void Preferences::Delete(std::string_view key) {
     values.erase(key);
+    changed.emplace(key);
 }
 
 void Preferences::Save() {
     try {
         FileSystem& disk = FileSystem::Disk();
         disk.CreateFolder(file.parent_path());
-        disk.Write(Beside(".tmp"), values.dump(2, ' ', false, Json::error_handler_t::replace));
-        disk.Replace(Beside(".tmp"), file);
+        const FileSystem::FolderLock lock = disk.LockFolder(file.parent_path());
+        disk.RemoveTemporaries(file);
+        Json stored;
+        if (Read(stored) == Stored::Read) {
+            for (const std::string& key : changed) {
+                if (const auto value = values.find(key); value != values.end())
+                    stored[key] = *value;
+                else
+                    stored.erase(key);
+            }
+        } else {
+            stored = values; // nothing else to keep
+        }
+        disk.WriteAtomically(file, Printed(stored));
+        changed.clear();
         saveFailed = false;
     } catch (const std::exception& error) {
         if (!std::exchange(saveFailed, true)) Log::Warning("The preferences cannot be saved: {}", error.what());
@@ -95,12 +143,15 @@ void Preferences::Save() {
 void Preferences::Open(std::filesystem::path path) {
     file = std::move(path);
     values = Json::object();
+    changed.clear();
     saveFailed = false;
-    if (std::error_code unreachable; !std::filesystem::exists(file, unreachable)) return;
     try {
-        values = ReadValues();
-    } catch (const std::exception& error) {
-        SetAside(error.what());
+        if (Read(values) != Stored::Read) values = Json::object();
+    } catch (const std::system_error& error) {
+        // Replacing it would lose every value in it. Saves fail, and say nothing more, until it can be read again.
+        values = Json::object();
+        saveFailed = true;
+        Log::Warning("The preferences cannot be read and are kept as they are; the defaults apply. {}", error.what());
     }
 }
 

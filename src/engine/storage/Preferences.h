@@ -16,10 +16,13 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void Delete(std::string_view key);
-    /// Replaces the file in one step. A failure is a warning, and the values stay in force for this run.
+    /// Replaces the file in one step. It writes only the keys changed since the last save, over what the file holds
+    /// by then, so that another copy of the game keeps what it saved. A failure is a warning, and the values stay in
+    /// force for this run.
     static void Save();
 
-    /// For the engine. A damaged file is set aside with a warning.
+    /// For the engine. A damaged file is set aside with a warning. One that the system cannot read is kept as it is,
+    /// with a warning, and no save replaces it while it stays so.
     static void Open(std::filesystem::path file);
 };
 

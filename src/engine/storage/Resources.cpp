@@ -56,7 +56,7 @@ std::optional<fs::path> Resources::Locate(std::string_view path, std::initialize
 std::optional<TextAsset> Resources::LoadText(std::string_view path) {
     const auto file = Locate(path, {".json", ".txt"});
     if (!file) return std::nullopt;
-    return TextAsset{file->stem().string(), FileSystem::Disk().Read(*file)};
+    return TextAsset{file->stem().string(), FileSystem::Disk().ReadSmall(*file)};
 }
 
 std::vector<TextAsset> Resources::LoadAllTexts(std::string_view folder) {

@@ -21,7 +21,7 @@ public:
     /// The first file under any root with that path and one of the endings, such as ".png".
     static std::optional<std::filesystem::path> Locate(std::string_view path,
                                                        std::initializer_list<std::string_view> endings);
-    /// A ".json" or ".txt" file, or none.
+    /// A ".json" or ".txt" file, or none. Throws for one that cannot be read or is larger than any text of the game.
     static std::optional<TextAsset> LoadText(std::string_view path);
     /// Every such file in the folder, by name.
     static std::vector<TextAsset> LoadAllTexts(std::string_view folder);

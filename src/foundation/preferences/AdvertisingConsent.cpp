@@ -1,6 +1,7 @@
 #include "foundation/preferences/AdvertisingConsent.h"
 
 #include "engine/host/Phone.h"
+#include "engine/storage/ParseJson.h"
 #include "engine/storage/Preferences.h"
 
 #include <fmt/chrono.h>
@@ -71,7 +72,7 @@ void AdvertisingConsent::OnStart() {
 void AdvertisingConsent::Load() {
     if (std::exchange(loaded, true)) return;
     try {
-        const auto stored = nlohmann::ordered_json::parse(Preferences::GetString(storageKey));
+        const auto stored = ParseJson<nlohmann::ordered_json>(Preferences::GetString(storageKey));
         const Record read{stored.at("version"), stored.at("grantedAtUtc")};
         if (read.version == Version && IsUtcTime(read.grantedAtUtc)) record = read;
     } catch (const nlohmann::json::exception&) {

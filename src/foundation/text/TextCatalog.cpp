@@ -1,6 +1,7 @@
 #include "foundation/text/TextCatalog.h"
 
 #include "engine/core/InvalidOperation.h"
+#include "engine/storage/ParseJson.h"
 #include "engine/storage/Resources.h"
 
 #include <fmt/core.h>
@@ -29,7 +30,7 @@ const std::string* TextCatalog::Find(std::string_view key) const {
 }
 
 void TextCatalog::Merge(const TextAsset& asset) {
-    const auto record = nlohmann::json::parse(asset.text);
+    const auto record = ParseJson(asset.text);
     const auto entries = record.find("entries");
     if (entries == record.end() || !entries->is_array())
         throw InvalidOperation("Invalid localization catalog: " + asset.name);

@@ -2,6 +2,7 @@
 
 #include "engine/core/InvalidOperation.h"
 #include "engine/core/Log.h"
+#include "engine/storage/ParseJson.h"
 #include "engine/storage/Resources.h"
 
 #include <fmt/format.h>
@@ -39,7 +40,7 @@ std::optional<Entry> ReadEntry(const Json& json) {
 }
 
 Package ReadPackage(const std::string& text) try {
-    const Json json = Json::parse(text);
+    const Json json = ParseJson(text);
     Package package{json.value("schema", 0), json.value("authoredRelease", false)};
     for (const Json& entry : json.at("entries").get_ref<const Json::array_t&>())
         package.entries.push_back(ReadEntry(entry));

@@ -3,6 +3,7 @@
 #include "engine/core/InvalidOperation.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
+#include "engine/storage/ParseJson.h"
 #include "engine/storage/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -26,7 +27,7 @@ std::vector<MeshRef> MeshesOf(const nlohmann::json& modelPaths) {
 std::shared_ptr<const BagContourMeshes> Read(std::string_view path) {
     const std::optional<TextAsset> file = Resources::LoadText(path);
     if (!file) return nullptr;
-    const auto json = nlohmann::json::parse(file->text);
+    const auto json = ParseJson(file->text);
     BagContourMeshes table{MeshesOf(json.at("Sources")), MeshesOf(json.at("Silhouettes"))};
     if (table.Sources.size() != table.Silhouettes.size()) throw InvalidOperation("the meshes do not pair up");
     return std::make_shared<BagContourMeshes>(std::move(table));

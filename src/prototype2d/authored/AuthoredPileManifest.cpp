@@ -1,5 +1,7 @@
 #include "prototype2d/authored/AuthoredPileManifest.h"
 
+#include "engine/storage/ParseJson.h"
+
 #include <nlohmann/json.hpp>
 
 namespace ostravel {
@@ -11,7 +13,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AuthoredPileManifest, version, s
                                                 foundationRoles, roles)
 
 std::optional<AuthoredPileManifest> AuthoredPileManifest::Parse(const std::string& text) try {
-    auto manifest = nlohmann::json::parse(text).get<AuthoredPileManifest>();
+    auto manifest = ParseJson(text).get<AuthoredPileManifest>();
     if (manifest.roles.size() != RestRoleCount || manifest.foundationRoles.size() != FoundationRoleCount ||
         manifest.sourceWidth < 1 || manifest.sourceHeight < 1)
         return std::nullopt;

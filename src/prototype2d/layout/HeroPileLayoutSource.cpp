@@ -1,6 +1,7 @@
 #include "prototype2d/layout/HeroPileLayoutSource.h"
 
 #include "engine/core/InvalidOperation.h"
+#include "engine/storage/ParseJson.h"
 #include "engine/storage/Resources.h"
 #include "prototype2d/layout/PileLayoutGenerator.h"
 
@@ -23,7 +24,7 @@ template <class... Args>
 HeroPileLayoutSource ReadSource(std::string_view resourcePath, std::string_view label) {
     const auto asset = Resources::LoadText(resourcePath);
     if (!asset) Reject("{} layout is missing at assets/{}.json.", label, resourcePath);
-    const auto json = nlohmann::json::parse(asset->text);
+    const auto json = ParseJson(asset->text);
     if (!json.contains("bags") || !json["bags"].is_array()) Reject("{} layout JSON is invalid.", label);
     return json.get<HeroPileLayoutSource>();
 }

@@ -1,14 +1,47 @@
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/ParseJson.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "support/EngineTest.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+
 namespace ostravel {
 namespace {
+
+/// While it lives, no file can grow past a few bytes, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, SIG_IGN); // the write fails instead
+        rlimit full = before;
+        full.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
 
 class Storage : public EngineTest {
 protected:
     FileSystem& disk = FileSystem::Disk();
+    const TemporaryFolder folder;
     const std::filesystem::path file = GetPhone().filesDirectory / "preferences.json";
 };
 
@@ -52,14 +85,98 @@ TEST_F(Storage, ADamagedFileThatCannotBeSetAsideIsNotSaidToBe) {
 TEST_F(Storage, AFullDiskWarnsOnceAndLeavesTheOldFileWhole) {
     Preferences::SetInt("count", 1);
     Preferences::Save();
-    std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
-    Preferences::SetInt("count", 2);
-    Preferences::Save();
-    Preferences::Save();
+    {
+        const FullDisk full;
+        Preferences::SetInt("count", 2);
+        Preferences::Save();
+        Preferences::Save();
+    }
     EXPECT_EQ(Logs().Take(LogLevel::Warning).size(), 1U);
     EXPECT_EQ(Preferences::GetInt("count"), 2);
+    EXPECT_THAT(FilesIn(file.parent_path()), testing::ElementsAre("preferences.json"));
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 1);
+}
+
+TEST_F(Storage, HostilePreferencesAreSetAsideAndTheGameSavesAsUsual) {
+    const struct Case {
+        const char* what;
+        std::function<void()> layOut;
+        const char* warning;
+    } cases[]{
+        {"deep", [&] { disk.Write(file, "{\"x\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"); },
+         "set aside"},
+        {"huge", [&] { disk.Write(file, "{\"x\":\"" + std::string(FileSystem::SmallFileBytes, 'x') + "\"}"); },
+         "set aside"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "set aside"},
+        {"endless", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "set aside"},
+        {"a folder", [&] { disk.CreateFolder(file / "inside"); }, "set aside"},
+        {"a loop", [&] { std::filesystem::create_symlink(file.filename(), file); }, "kept as they are"},
+    };
+    for (const Case& hostile : cases) {
+        SCOPED_TRACE(hostile.what);
+        std::filesystem::remove_all(file.parent_path());
+        disk.CreateFolder(file.parent_path());
+        hostile.layOut();
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("count", 7), 7);
+        EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr(hostile.warning)));
+
+        Preferences::SetInt("count", 3);
+        Preferences::Save();
+        Restart();
+        const bool kept = std::string_view(hostile.warning) == "kept as they are";
+        EXPECT_EQ(Preferences::GetInt("count", 7), kept ? 7 : 3);
+        // Each start warns once about a file that cannot be read, and saves say no more.
+        EXPECT_EQ(Logs().Take(LogLevel::Warning).size(), kept ? 1U : 0U);
+        if (kept) {
+            EXPECT_TRUE(std::filesystem::is_symlink(file));
+        } else {
+            EXPECT_LT(std::filesystem::file_size(file), 100U);
+        }
+    }
+}
+
+TEST_F(Storage, ASaveNeverWritesThroughALinkNorLeavesItsTemporary) {
+    const auto outside = folder.Path() / "elsewhere";
+    disk.Write(outside, "not the game's");
+    disk.CreateFolder(file.parent_path());
+    for (const char* left : {".tmp", ".tmp.1234.feed"}) std::filesystem::create_symlink(outside, file.string() + left);
+    disk.Write(file.string() + ".tmp.999.cut", "{\"cou");
+
+    Preferences::SetInt("count", 4);
+    Preferences::Save();
+    EXPECT_EQ(disk.Read(outside), "not the game's");
+    EXPECT_THAT(FilesIn(file.parent_path()), testing::ElementsAre("preferences.json"));
+    EXPECT_EQ(disk.Read(file), "{\n  \"count\": 4\n}");
+}
+
+TEST_F(Storage, TwoCopiesOfTheGameKeepEachOthersValues) {
+    Preferences::SetInt("mine", 1);
+    Preferences::SetInt("gone", 1);
+    Preferences::Save();
+    // Another copy, started before this one saved again, saves keys of its own.
+    disk.Write(file, R"({"mine": 1, "gone": 1, "theirs": {"nested": [1, 2]}, "shared": 5})");
+
+    Preferences::SetInt("mine", 2);
+    Preferences::Delete("gone");
+    Preferences::Save();
+    EXPECT_EQ(Preferences::Has("theirs"), false); // this copy sees them at its next start
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("mine"), 2);
+    EXPECT_FALSE(Preferences::Has("gone"));
+    EXPECT_TRUE(Preferences::Has("theirs"));
+    EXPECT_EQ(Preferences::GetInt("shared"), 5);
+}
+
+TEST_F(Storage, JsonNestedBeyondTheLimitIsAnErrorLikeAnyOther) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(ParseJson(nested(JsonMostDepth)));
+    EXPECT_THROW(ParseJson(nested(JsonMostDepth + 1)), nlohmann::json::exception);
+    EXPECT_THROW(ParseJson<nlohmann::ordered_json>("{\"a\":" + nested(1'000'000) + "}"), JsonTooDeep);
+
+    AddResource("Notes/long.txt", std::string(FileSystem::SmallFileBytes + 1, ' '));
+    EXPECT_THROW(Resources::LoadText("Notes/long"), FileSystem::UnfitFile);
 }
 
 TEST_F(Storage, NoResourcePathLeadsOutOfThePackage) {
