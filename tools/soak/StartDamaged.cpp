@@ -7,6 +7,12 @@
 #include "soak/Toddler.h"
 #include "soak/Trial.h"
 
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+#include <array>
+#include <filesystem>
+
 namespace ostravel {
 namespace {
 
@@ -16,8 +22,10 @@ struct Victim {
     bool packaged;
 };
 
+constexpr std::string_view PreferencesFile = "preferences.json";
+
 constexpr Victim Victims[] = {
-    {"preferences.json", "RidazorStartup", false},
+    {PreferencesFile.data(), "RidazorStartup", false},
     {"ridazor-statistics.json", GameDriver::GameScene, false},
     {"Localization/en/menu.json", "RidazorStartup", true},
     {"Localization/en/play.json", "LuggagePhysicsPilot", true},
@@ -26,18 +34,68 @@ constexpr Victim Victims[] = {
     {"Layouts/QXR_AuthoredPile_P01_v1.json", "Prototype", true},
 };
 
-/// Cuts the text short, garbles it, or leaves it well-formed with one value that is absurd.
-std::string Damaged(std::string text, SubtractiveRandom& random) {
+/// What can stand in a data folder in place of a file: damage that a cut-off write or a bad disk leaves, and things
+/// that only a hostile or careless hand puts there.
+enum class Harm { Cut, Garbled, Absurd, Deep, Huge, Pipe, Endless, Folder, Loop, LinkedTemporary };
+
+constexpr Harm PackageHarms[] = {Harm::Cut, Harm::Garbled, Harm::Absurd, Harm::Absurd, Harm::Deep, Harm::Huge};
+constexpr Harm PlayerHarms[] = {Harm::Cut,  Harm::Garbled, Harm::Absurd, Harm::Absurd, Harm::Deep,           Harm::Huge,
+                                Harm::Pipe, Harm::Endless, Harm::Folder, Harm::Loop,   Harm::LinkedTemporary};
+
+/// Cuts the text short, garbles it, leaves it well-formed with one value that is absurd, nests it a million deep, or
+/// pads it out to twice what any file of the game may be.
+std::string Damaged(std::string text, Harm harm, SubtractiveRandom& random) {
     const std::size_t at = random.Next(static_cast<int>(text.size()));
-    switch (random.Next(4)) {
-    case 0: return text.substr(0, at);
-    case 1: return text.replace(at, 1, 1, static_cast<char>(random.Next(256)));
+    switch (harm) {
+    case Harm::Cut: return text.substr(0, at);
+    case Harm::Garbled: return text.replace(at, 1, 1, static_cast<char>(random.Next(256)));
+    case Harm::Deep: return R"({"deep":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}";
+    case Harm::Huge: return text + std::string(2 * FileSystem::SmallFileBytes, ' ');
     default: break;
     }
     const std::size_t colon = std::min(text.find(':', at), text.rfind(':'));
     const std::size_t end = text.find_first_of(",}\n", colon);
     constexpr std::array Absurd{"null", "-1", "1e30", "99999999999", "\"{9}\"", "[]", "0"};
     return text.replace(colon + 1, end - colon - 1, Absurd[random.Next(Absurd.size())]);
+}
+
+/// Puts the harm in the player's folder. Returns a file outside the folder that no save may touch.
+std::filesystem::path Harmed(const std::filesystem::path& saved, Harm harm, SubtractiveRandom& random) {
+    namespace fs = std::filesystem;
+    FileSystem& disk = FileSystem::Disk();
+    const fs::path outside = saved.parent_path().parent_path() / "not-the-games";
+    disk.Write(outside, "kept");
+    switch (harm) {
+    case Harm::Pipe: fs::remove(saved), mkfifo(saved.c_str(), 0644); break;
+    case Harm::Endless: fs::remove(saved), fs::create_symlink("/dev/zero", saved); break;
+    case Harm::Folder: fs::remove(saved), fs::create_directories(saved / "inside"); break;
+    case Harm::Loop: fs::remove(saved), fs::create_symlink(saved.filename(), saved); break;
+    case Harm::LinkedTemporary: fs::create_symlink(outside, fs::path(saved) += ".tmp"); break;
+    default: disk.Write(saved, Damaged(disk.Read(saved), harm, random)); break;
+    }
+    return outside;
+}
+
+/// Whatever stood there, the folder holds the player's files whole, or the one that could not be read as it was.
+void RequireIntactFolder(const Victim& victim, const std::filesystem::path& saved, Harm harm,
+                         const std::filesystem::path& outside) {
+    namespace fs = std::filesystem;
+    FileSystem& disk = FileSystem::Disk();
+    Require(disk.Read(outside) == "kept", "a save wrote through a link out of the folder");
+    for (const auto& entry : fs::directory_iterator(saved.parent_path()))
+        Require(entry.path().filename().string().find(".tmp") == std::string::npos,
+                fmt::format("a save left {} behind", entry.path().filename().string()));
+    if (harm == Harm::Loop) {
+        Require(fs::is_symlink(saved), "a file that could not be read was replaced");
+        return;
+    }
+    for (const std::string_view ending : {"", ".bak"}) {
+        const fs::path file = fs::path(saved) += ending;
+        // Nothing takes a folder from its place: the totals are counted on until it is gone.
+        if (harm == Harm::Folder && victim.file != PreferencesFile && fs::is_directory(file)) continue;
+        if (fs::exists(fs::symlink_status(file)))
+            Require(nlohmann::json::accept(disk.ReadSmall(file)), fmt::format("{} is left damaged", file.string()));
+    }
 }
 
 /// Whatever a damaged file said, what the game took from it lies where a setting or a total can lie.
@@ -66,10 +124,14 @@ void StartDamaged(int seed) {
     RidazorAppearancePreferences::SetRainVolume(0.5f);
     for (int bags = 0; bags < 2; ++bags) LocalRidazorStats::Instance().RecordBaggage();
 
-    if (const auto saved = game.GetPhone().filesDirectory / victim.file; !victim.packaged)
-        disk.Write(saved, Damaged(disk.Read(saved), random));
+    const auto saved = game.GetPhone().filesDirectory / victim.file;
+    const Harm harm = victim.packaged ? PackageHarms[random.Next(std::size(PackageHarms))]
+                                      : PlayerHarms[random.Next(std::size(PlayerHarms))];
+    std::filesystem::path outside;
+    if (!victim.packaged)
+        outside = Harmed(saved, harm, random);
     else
-        game.AddResource(victim.file, Damaged(disk.Read(Resources::Locate(victim.file, {""}).value()), random));
+        game.AddResource(victim.file, Damaged(disk.Read(Resources::Locate(victim.file, {""}).value()), harm, random));
 
     game.Launch({.scene = victim.scene});
     if (!Application::ExitStatus()) Toddler(game, seed).Play(400);
@@ -78,6 +140,10 @@ void StartDamaged(int seed) {
     if (victim.packaged) return;
     RequireNoErrors(game);
     RequireSaneValues();
+    // Saves once more, as a player does who plays on.
+    RidazorAppearancePreferences::SetTheme(RidazorTheme::Iceland);
+    LocalRidazorStats::Instance().RecordBaggage();
+    RequireIntactFolder(victim, saved, harm, outside);
 }
 
 } // namespace ostravel
