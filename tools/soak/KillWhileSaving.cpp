@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 
 namespace ostravel {
 namespace {
@@ -48,6 +49,13 @@ void KillWhileSaving(int seed) {
         Require(bags >= saved && Preferences::GetInt(CountKey) >= saved,
                 fmt::format("{} were saved, and {} are left", saved.load(), bags));
         Require(game.Logs().Take(LogLevel::Warning).empty(), "a saved file was damaged");
+
+        // What the kill cut off is cleared away by the next save.
+        LocalRidazorStats::Instance().RecordBaggage();
+        Preferences::Save();
+        for (const auto& entry : std::filesystem::directory_iterator(game.GetPhone().filesDirectory))
+            Require(entry.path().filename().string().find(".tmp") == std::string::npos,
+                    fmt::format("{} was left behind", entry.path().filename().string()));
     }
     RequireNoErrors(game);
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <string_view>
 
 namespace ostravel {
@@ -14,7 +15,10 @@ constexpr int JsonMostDepth = 16;
 /// away turns this one away too.
 class JsonTooDeep final : public nlohmann::json::exception {
 public:
-    JsonTooDeep() : exception(JsonErrorId, "[json.exception.too_deep] the value nests deeper than allowed") {}
+    JsonTooDeep()
+        : exception(
+              JsonErrorId,
+              ("[json.exception.too_deep] nested deeper than " + std::to_string(JsonMostDepth) + " levels").c_str()) {}
 
 private:
     static constexpr int JsonErrorId = 1000;
