@@ -77,11 +77,17 @@ std::string CommandLine::Usage() {
                        "\n"
                        "  --scene NAME   start in that scene, not with the intro\n"
                        "  --size WxH     the window's size; the game keeps to 9:20 inside it\n"
-                       "  --seed N       the same heaps every time\n"
+                       "  --seed N       which bag drops where, how and when; see below\n"
                        "  --feel-drag    the development mode that pulls bags without direct touch\n"
                        "  --help         this text\n"
                        "\n"
-                       "Scenes:\n  {}\n",
+                       "Scenes:\n  {}\n"
+                       "\n"
+                       "A seed other than 0 fixes the drops of the game (LuggagePhysicsFeel, also after\n"
+                       "the menu's Play), not the heap: in a window the frames come when they will, so\n"
+                       "one seed's heaps are alike, not the same. In Prototype a seed is the pile, the\n"
+                       "same every time, and it is remembered. LuggagePhysicsPilot, LuggagePhysics48,\n"
+                       "LuggagePhysicsLikeness and --feel-drag ignore it.\n",
                        fmt::join(SceneNames(), "\n  "));
 }
 
