@@ -31,10 +31,10 @@ struct TitleLine {
 };
 
 // clang-format off
-constexpr TitleLine Heading    {"СМЕНА ОТРАБОТАНА",           "victory.shift_done",     98, { 960,  55},  39, false, {0.87f, 0.96f, 0.96f, 1}};
-constexpr TitleLine Exclamation{"Дело в шляпе!",              "victory.exclamation",    17, {1010, 138}, 105, true,  {0.78f, 0.98f, 0.9f, 1}};
-constexpr TitleLine SecondBeat {"",                           "",                        0, {   1,   1},   1, true,  Color::Clear};
-constexpr TitleLine Footnote   {"Все получили свои чемоданы", "victory.bags_returned", -75, { 990,  65},  36, false, {0.82f, 0.9f, 0.92f, 1}};
+constexpr TitleLine Heading    {"БАТРАЧКА ОТПАХАНА",               "victory.shift_done",     98, { 960,  55},  39, false, {0.87f, 0.96f, 0.96f, 1}};
+constexpr TitleLine Exclamation{"Пукча Бугупча!",                  "victory.exclamation",    17, {1010, 138}, 105, true,  {0.78f, 0.98f, 0.9f, 1}};
+constexpr TitleLine SecondBeat {"",                                "",                        0, {   1,   1},   1, true,  Color::Clear};
+constexpr TitleLine Footnote   {"Работяги получили свои чемоданы", "victory.bags_returned", -75, { 990,  65},  36, false, {0.82f, 0.9f, 0.92f, 1}};
 // clang-format on
 
 TextLabel& AddLine(UiRect& title, const TitleLine& line) {
