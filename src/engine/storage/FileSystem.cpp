@@ -40,6 +40,7 @@ public:
         while (!bytes.empty()) bytes.remove_prefix(Checked(write(descriptor, bytes.data(), bytes.size())));
     }
     void Flush() const { Checked(fsync(descriptor)); }
+    void SetPermissions(mode_t mode) const { Checked(fchmod(descriptor, mode)); }
     struct stat Status() const {
         struct stat status {};
         Checked(fstat(descriptor, &status));
@@ -136,6 +137,9 @@ void FileSystem::WriteAtomically(const Path& file, std::string_view bytes) {
         {
             // Exclusive creation fails on anything already at the name, a link above all.
             const OpenFile target(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+            // A player who made the file private keeps it so.
+            if (struct stat old{}; stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+                target.SetPermissions(old.st_mode & 07777);
             target.WriteAll(bytes);
             target.Flush();
         }

@@ -137,16 +137,20 @@ TEST_F(Storage, HostilePreferencesAreSetAsideAndTheGameSavesAsUsual) {
     }
 }
 
-TEST_F(Storage, ASaveNeverWritesThroughALinkNorLeavesItsTemporary) {
+TEST_F(Storage, ASaveNeverWritesThroughALinkNorLeavesItsTemporaryAndKeepsThePlayersPermissions) {
     const auto outside = folder.Path() / "elsewhere";
     disk.Write(outside, "not the game's");
     disk.CreateFolder(file.parent_path());
     for (const char* left : {".tmp", ".tmp.1234.feed"}) std::filesystem::create_symlink(outside, file.string() + left);
     disk.Write(file.string() + ".tmp.999.cut", "{\"cou");
 
+    disk.Write(file, "{}");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     Preferences::SetInt("count", 4);
     Preferences::Save();
     EXPECT_EQ(disk.Read(outside), "not the game's");
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_THAT(FilesIn(file.parent_path()), testing::ElementsAre("preferences.json"));
     EXPECT_EQ(disk.Read(file), "{\n  \"count\": 4\n}");
 }
