@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
+#include "foundation/art/MissingArt.h"
 #include "foundation/art/ProductionArtSpriteLibrary.h"
 #include "foundation/preferences/RidazorAppearancePreferences.h"
 
@@ -47,7 +48,7 @@ void RidazorAtmosphereBackdrop::Build(bool game, TextureRef basePicture) {
         material = Material::Create(Shader::Load("Atmospheres/GameAtmosphere"), "Ridazor game atmosphere");
     } else {
         material = Material::Create(Shader::Load("Atmospheres/MenuAtmosphere"), "Ridazor menu atmosphere");
-        material->Set("_CloudTex", Texture::Load("Startup01/Clouds"));
+        material->Set("_CloudTex", MissingArt::LoadTexture("Startup01/Clouds", "Menu picture", "an even mist"));
     }
     material->Set("_RidazorBaseTex", basePicture);
     material->Set("_SceneTex", basePicture); // stays if the chosen theme's picture is missing

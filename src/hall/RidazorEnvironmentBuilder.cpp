@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "foundation/art/MissingArt.h"
 #include "foundation/art/ProductionArtSpriteLibrary.h"
 #include "hall/ConveyorLayout.h"
 #include "hall/ShapeLayer.h"
@@ -14,6 +15,8 @@ namespace ostravel {
 namespace {
 
 using Art = ProductionArtSpriteLibrary;
+
+constexpr std::string_view PlatformPicture = "Platform picture";
 
 constexpr int ProductionBackdropSortingOrder = -250;
 constexpr int PlinthSortingOrder = 130;
@@ -36,15 +39,21 @@ SpriteRenderer& CreateProductionBackdrop(SceneObject& root, const SpriteRef& pic
 }
 
 void BuildReceiverServicePlinth(SceneObject& root) {
-    Art::AddScaledSprite(&root, "V9 Common Grounded Receiver Service Plinth", Art::LoadReceiverServicePlinthV9(),
-                         {0, 1.424f, 0}, {8.64f, 1.12f}, PlinthSortingOrder);
+    if (!Art::AddScaledSprite(&root, "V9 Common Grounded Receiver Service Plinth", Art::LoadReceiverServicePlinthV9(),
+                              {0, 1.424f, 0}, {8.64f, 1.12f}, PlinthSortingOrder))
+        MissingArt::Report(PlatformPicture, Art::ReceiverServicePlinthV9ResourcePath,
+                           "a hall without the receivers' plinth");
 }
 
 /// `mirror` is 1 for the left shoulder, as it is painted, and -1 for the right one.
 SpriteRenderer* AddShoulder(SceneObject& platform, const std::string& label, float mirror) {
-    return Art::AddScaledSprite(&platform, "Fallback Production Platform " + label, Art::LoadPlatformShoulderLeft(),
-                                DeepPlatformLeftShoulderOffset * Vec3(mirror, 1, 1),
-                                DeepPlatformShoulderSize * Vec2(mirror, 1), ShoulderSortingOrder);
+    SpriteRenderer* shoulder =
+        Art::AddScaledSprite(&platform, "Fallback Production Platform " + label, Art::LoadPlatformShoulderLeft(),
+                             DeepPlatformLeftShoulderOffset * Vec3(mirror, 1, 1),
+                             DeepPlatformShoulderSize * Vec2(mirror, 1), ShoulderSortingOrder);
+    if (!shoulder)
+        MissingArt::Report(PlatformPicture, Art::PlatformShoulderLeftV3ResourcePath, "a deck without shoulders");
+    return shoulder;
 }
 
 void AddVisibleJoinGeometry(SceneObject& platform, const std::string& label, const SpriteRenderer* shoulder,
@@ -100,10 +109,14 @@ SceneObject* RidazorEnvironmentBuilder::BuildDeepSortingPlatform(SceneObject* sc
 
     const SpriteRef backShell = Art::LoadPlatformRearDeck();
     const SpriteRef frontRim = Art::LoadPlatformFrontRim();
-    if (backShell && frontRim)
+    if (backShell && frontRim) {
         BuildProductionSortingPlatform(platform, backShell, frontRim);
-    else
-        BuildProceduralPlatform(platform);
+        return &platform;
+    }
+    for (const auto& [picture, path] : {std::pair(backShell, Art::PlatformBackShellV9ResourcePath),
+                                        std::pair(frontRim, Art::PlatformFrontRimV9ResourcePath)})
+        if (!picture) MissingArt::Report(PlatformPicture, path, "the platform drawn from shapes");
+    BuildProceduralPlatform(platform);
     return &platform;
 }
 

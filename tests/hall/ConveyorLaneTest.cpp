@@ -134,6 +134,21 @@ TEST_P(LaneOfTier, IsBuiltFromTheNewestCompleteArt) {
         EXPECT_EQ(blue.Find(Telltales[tier]) != nullptr, static_cast<ArtTier>(tier) == GetParam());
 }
 
+TEST_P(LaneOfTier, AnOlderTierNamesTheMissingPictureOnceForAllLanes) {
+    constexpr std::array StandIns{"", "the older one-piece lane picture", "the neutral lane parts",
+                                  "a lane drawn from shapes"};
+    EmptyHall();
+    EmptyHall();
+    RunFrames(3);
+    std::vector<std::string> expected;
+    if (GetParam() != ArtTier::Master)
+        expected.push_back(
+            fmt::format("Lane picture 'ProductionArt/V9/Machine/Conveyors/QXR_ConveyorBeltSurface_Common_v9' "
+                        "was not found. Falling back to {}.",
+                        StandIns.at(static_cast<std::size_t>(GetParam()))));
+    EXPECT_EQ(Logs().Take(LogLevel::Warning), expected);
+}
+
 TEST_P(LaneOfTier, ANewHeapAtAnyMomentOfARepairLeavesNoTrace) {
     ConveyorLane& yellow = EmptyHall().Lane(Yellow);
     const auto repairFor = [&](double seconds) {

@@ -41,6 +41,11 @@ TEST_F(Environment, WithoutArtTheHallIsDrawnFromShapes) {
     EXPECT_FALSE(Builder::Build(root, &root.Add<Camera>()));
 
     EXPECT_EQ(Logs().Count("Falling back to the programmable graybox environment."), 1);
+    EXPECT_EQ(Logs().Count("QXR_SortingPlatform_BackShell_v9' was not found. Falling back to the platform drawn from "
+                           "shapes."),
+              1);
+    EXPECT_EQ(Logs().Count("QXR_SortingPlatform_FrontRim_v9' was not found."), 1);
+    EXPECT_EQ(Logs().Count("QXR_ReceiverServicePlinth_Grounded_v9' was not found."), 1);
     EXPECT_EQ(CountNamed(root, "Runway Light"), 18);
     EXPECT_EQ(CountNamed(root, "Platform Front Panel"), 5);
     EXPECT_EQ(CountNamed(root, "Socket "), 4 * 7);

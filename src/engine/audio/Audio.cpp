@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <utility>
 
@@ -17,6 +18,21 @@ double unskippedFrames = 0;
 
 void FillDeviceBuffer(void*, Uint8* bytes, int size) {
     Audio::Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA's library, which SDL tries among its drivers, prints its own complaints to standard error: eight lines of
+/// them where there is no sound card, all before SDL gives up on it and says why. While the device is opened they
+/// go nowhere; a null handler then gives ALSA back its own. Where there is no ALSA this does nothing.
+void SetAlsaErrorHandler(AlsaErrorHandler handler) {
+    // Stays loaded: SDL holds the same library, and this is its one copy in the process.
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    using Setter = int (*)(AlsaErrorHandler);
+    if (const auto set = reinterpret_cast<Setter>(dlsym(alsa, "snd_lib_error_set_handler"))) set(handler);
 }
 
 } // namespace
@@ -40,9 +56,11 @@ void Audio::Reset() {
 bool Audio::OpenDevice() {
     const SDL_AudioSpec wanted{
         .freq = Frequency, .format = AUDIO_F32SYS, .channels = 2, .samples = BlockFrames, .callback = FillDeviceBuffer};
+    SetAlsaErrorHandler(IgnoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    SetAlsaErrorHandler(nullptr);
     if (device == 0) {
-        Log::Warning("There is no sound device; playing in silence.");
+        Log::Warning("There is no sound device ({}); playing in silence.", SDL_GetError());
         return false;
     }
     SDL_PauseAudioDevice(device, 0);

@@ -1,10 +1,12 @@
 #include "engine/ui/Font.h"
 
 #include "engine/core/InvalidOperation.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
+#include <freetype/tttables.h>
 #include <hb.h>
 
 #include <array>
@@ -12,7 +14,11 @@
 namespace ostravel {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view BuiltInPath = "BuiltIn/DejaVuSans";
+/// Where Debian's fonts-dejavu-core puts the same face, for a game whose own fonts folder has gone.
+constexpr std::string_view SystemBuiltInFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float StepsPerPixel = 64; // FreeType counts in these
 
 template <auto Release>
@@ -38,6 +44,31 @@ Font::Bitmap CopyBitmap(const FT_GlyphSlotRec& slot) {
     return bitmap;
 }
 
+/// FreeType opens a file that was cut short, leaving out the tables that run past its end, and then finds no glyphs.
+bool IsWhole(FT_Face outlines) {
+    constexpr FT_ULong WholeFile = 0, TableCountAt = 4; // the count is a big-endian pair of bytes
+    std::array<FT_Byte, 2> count{};
+    FT_ULong size = count.size(), kept = 0;
+    if (FT_Load_Sfnt_Table(outlines, WholeFile, TableCountAt, count.data(), &size) ||
+        FT_Sfnt_Table_Info(outlines, 0, nullptr, &kept))
+        return false;
+    return kept == (FT_ULong{count[0]} << 8 | count[1]);
+}
+
+/// The font in the file, or none, with what is wrong, when the file is missing or damaged.
+FontRef Open(const std::optional<fs::path>& file, std::string& fault) {
+    if (!file) {
+        fault = "missing";
+        return nullptr;
+    }
+    try {
+        return std::make_shared<Font>(*file);
+    } catch (const InvalidOperation& error) {
+        fault = fmt::format("damaged: {}", error.what());
+        return nullptr;
+    }
+}
+
 } // namespace
 
 struct Font::Face {
@@ -50,13 +81,28 @@ struct Font::Face {
 
 FontRef Font::Load(std::string_view path) {
     return Resources::Cached<Font>(path, [&] {
-        const auto file = Resources::Locate(path, {".ttf"});
-        return file ? std::make_shared<Font>(*file) : nullptr;
+        std::string fault;
+        FontRef font = Open(Resources::Locate(path, {".ttf"}), fault);
+        if (!font) Log::Error("The font {} is {}; the built-in font stands in.", path, fault);
+        return font;
     });
 }
 
 FontRef Font::BuiltIn() {
-    return Load(BuiltInPath);
+    return Resources::Cached<Font>(BuiltInPath, [] {
+        std::string fault, systemFault;
+        if (FontRef packaged = Open(Resources::Locate(BuiltInPath, {".ttf"}), fault)) return packaged;
+        const fs::path systemFile(SystemBuiltInFile);
+        std::error_code unreachable;
+        FontRef font =
+            Open(fs::is_regular_file(systemFile, unreachable) ? std::optional(systemFile) : std::nullopt, systemFault);
+        if (font)
+            Log::Error("The font {} is {}; the system's copy stands in, {}.", BuiltInPath, fault, SystemBuiltInFile);
+        else
+            Log::Error("The font {} is {}, and the system's copy, {}, is {}; no text can be drawn.", BuiltInPath, fault,
+                       SystemBuiltInFile, systemFault);
+        return font;
+    });
 }
 
 Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
@@ -65,7 +111,8 @@ Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
     const bool failed = FT_Init_FreeType(&library) || FT_New_Face(library, file.c_str(), 0, &outlines);
     face->library.reset(library);
     face->outlines.reset(outlines);
-    if (failed || !FT_IS_SCALABLE(outlines)) throw InvalidOperation("Not a readable font: " + file.string());
+    if (failed || !FT_IS_SCALABLE(outlines)) throw InvalidOperation(file.string() + " is not a readable font");
+    if (!IsWhole(outlines)) throw InvalidOperation(file.string() + " is cut short");
 
     const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.c_str()));
     const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(bytes.get(), 0));

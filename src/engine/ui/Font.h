@@ -30,12 +30,13 @@ public:
     /// How much a bold stroke is thickened, and a bold glyph widened.
     static constexpr float BoldGain = 0.03f;
 
-    /// The packaged font, or none. Cached.
+    /// The packaged font; none, after an error in the log, when it is missing or damaged. Cached.
     static FontRef Load(std::string_view path);
-    /// Also stands in for a missing font and for the characters that another font lacks.
+    /// Also stands in for a missing font and for the characters that another font lacks. Without its packaged
+    /// copy it is taken from the system; none, after an error, when neither is there.
     static FontRef BuiltIn();
 
-    /// Throws when the file is not a font.
+    /// Throws when the file is not a font, or not all of one.
     explicit Font(const std::filesystem::path& file);
     ~Font();
 

@@ -16,19 +16,7 @@ constexpr auto ConveyorV4ResourceRoot = "ProductionArt/V4/Conveyors/";
 constexpr auto ConveyorV9ResourceRoot = "ProductionArt/V9/Machine/Conveyors/";
 constexpr auto PurpleConveyorV10ResourceRoot = "ProductionArt/V10/Machine/Conveyors/Purple/";
 
-constexpr auto ConveyorBeltSurfaceV9ResourcePath =
-    "ProductionArt/V9/Machine/Conveyors/QXR_ConveyorBeltSurface_Common_v9";
-constexpr auto YellowBrokenThroatInsertV9ResourcePath =
-    "ProductionArt/V9/Machine/Conveyors/Yellow/QXR_YellowBrokenThroatInsert_v9";
 constexpr auto YellowServicePointV9ResourcePath = "ProductionArt/V9/Machine/Service/QXR_YellowServicePoint_OpenCase_v9";
-constexpr auto PlatformBackShellV9ResourcePath = "ProductionArt/V9/Machine/Platform/QXR_SortingPlatform_BackShell_v9";
-constexpr auto PlatformFrontRimV9ResourcePath = "ProductionArt/V9/Machine/Platform/QXR_SortingPlatform_FrontRim_v9";
-constexpr auto ReceiverServicePlinthV9ResourcePath =
-    "ProductionArt/V9/Machine/Platform/QXR_ReceiverServicePlinth_Grounded_v9";
-constexpr auto ServiceBaggageCartV3ResourcePath = "ProductionArt/V3/Service/QXR_ServiceBaggageCart_v3";
-constexpr auto PlatformDockConnectorV3ResourcePath =
-    "ProductionArt/V3/Integration/QXR_PlatformDockConnector_Neutral_v3";
-constexpr auto PlatformShoulderLeftV3ResourcePath = "ProductionArt/V3/Integration/QXR_PlatformShoulder_Left_v3";
 constexpr auto ToolboxServicePadV3ResourcePath = "ProductionArt/V3/Integration/QXR_ToolboxServicePad_v3";
 constexpr auto BeltResourcePath = "ProductionArt/Conveyors/ConveyorBeltSegment_Neutral_v1";
 constexpr auto ReceiverResourcePath = "ProductionArt/Conveyors/ConveyorReceiver_Neutral_v1";
@@ -37,8 +25,10 @@ constexpr auto DockResourcePath = "ProductionArt/Conveyors/ConveyorDock_Neutral_
 MaterialRef v9BeltMaterial;
 
 /// The newest art of a lane part: V9 by colour, and V10 for the fourth lane, which that art calls Purple.
-SpriteRef LoadNewestLanePart(BagColorId color, const std::string& v9Path, const std::string& purpleV10Path) {
-    return Sprite::Load(color == BagColorId::Red ? purpleV10Path : v9Path);
+std::string NewestLanePartPath(BagColorId color, std::string_view part) {
+    if (color == BagColorId::Red)
+        return fmt::format("{}QXR_Conveyor{}_Purple_v10", PurpleConveyorV10ResourceRoot, part);
+    return fmt::format("{0}{1}/QXR_Conveyor{2}_{1}_v9", ConveyorV9ResourceRoot, NameOf(color), part);
 }
 
 MaterialRef CreateBeltMaterial() {
@@ -74,22 +64,28 @@ SpriteRef ProductionArtSpriteLibrary::LoadServiceBaggageCart() {
     return Sprite::Load(ServiceBaggageCartV3ResourcePath);
 }
 
+std::string ProductionArtSpriteLibrary::ConveyorReceiverV9ResourcePath(BagColorId color) {
+    return NewestLanePartPath(color, "Receiver");
+}
+
+std::string ProductionArtSpriteLibrary::ConveyorSpanFrameV9ResourcePath(BagColorId color) {
+    return NewestLanePartPath(color, "SpanFrameExtended");
+}
+
+std::string ProductionArtSpriteLibrary::ConveyorLowerTurnV9ResourcePath(BagColorId color) {
+    return NewestLanePartPath(color, "LowerTurn");
+}
+
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorReceiverV9(BagColorId color) {
-    return LoadNewestLanePart(color,
-                              fmt::format("{0}{1}/QXR_ConveyorReceiver_{1}_v9", ConveyorV9ResourceRoot, NameOf(color)),
-                              fmt::format("{}QXR_ConveyorReceiver_Purple_v10", PurpleConveyorV10ResourceRoot));
+    return Sprite::Load(ConveyorReceiverV9ResourcePath(color));
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorSpanFrameV9(BagColorId color) {
-    return LoadNewestLanePart(
-        color, fmt::format("{0}{1}/QXR_ConveyorSpanFrameExtended_{1}_v9", ConveyorV9ResourceRoot, NameOf(color)),
-        fmt::format("{}QXR_ConveyorSpanFrameExtended_Purple_v10", PurpleConveyorV10ResourceRoot));
+    return Sprite::Load(ConveyorSpanFrameV9ResourcePath(color));
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorLowerTurnV9(BagColorId color) {
-    return LoadNewestLanePart(color,
-                              fmt::format("{0}{1}/QXR_ConveyorLowerTurn_{1}_v9", ConveyorV9ResourceRoot, NameOf(color)),
-                              fmt::format("{}QXR_ConveyorLowerTurn_Purple_v10", PurpleConveyorV10ResourceRoot));
+    return Sprite::Load(ConveyorLowerTurnV9ResourcePath(color));
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorBeltSurfaceV9() {

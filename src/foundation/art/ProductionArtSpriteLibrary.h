@@ -19,6 +19,27 @@ class ProductionArtSpriteLibrary {
 public:
     static constexpr std::string_view BackdropResourcePath =
         "ProductionArt/V3/Environment/QXR_NightTerminalBackdrop_BeltFree_v3";
+    // Where the pictures lie whose callers say so when they are missing.
+    static constexpr std::string_view PlatformBackShellV9ResourcePath =
+        "ProductionArt/V9/Machine/Platform/QXR_SortingPlatform_BackShell_v9";
+    static constexpr std::string_view PlatformFrontRimV9ResourcePath =
+        "ProductionArt/V9/Machine/Platform/QXR_SortingPlatform_FrontRim_v9";
+    static constexpr std::string_view ReceiverServicePlinthV9ResourcePath =
+        "ProductionArt/V9/Machine/Platform/QXR_ReceiverServicePlinth_Grounded_v9";
+    static constexpr std::string_view ConveyorBeltSurfaceV9ResourcePath =
+        "ProductionArt/V9/Machine/Conveyors/QXR_ConveyorBeltSurface_Common_v9";
+    static constexpr std::string_view YellowBrokenThroatInsertV9ResourcePath =
+        "ProductionArt/V9/Machine/Conveyors/Yellow/QXR_YellowBrokenThroatInsert_v9";
+    static constexpr std::string_view ServiceBaggageCartV3ResourcePath =
+        "ProductionArt/V3/Service/QXR_ServiceBaggageCart_v3";
+    static constexpr std::string_view PlatformDockConnectorV3ResourcePath =
+        "ProductionArt/V3/Integration/QXR_PlatformDockConnector_Neutral_v3";
+    static constexpr std::string_view PlatformShoulderLeftV3ResourcePath =
+        "ProductionArt/V3/Integration/QXR_PlatformShoulder_Left_v3";
+    /// The newest pictures of the coloured parts of a lane.
+    static std::string ConveyorReceiverV9ResourcePath(BagColorId color);
+    static std::string ConveyorSpanFrameV9ResourcePath(BagColorId color);
+    static std::string ConveyorLowerTurnV9ResourcePath(BagColorId color);
 
     static SpriteRef LoadBackdrop();
     static SpriteRef LoadPlatformRearDeck();

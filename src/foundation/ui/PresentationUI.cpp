@@ -1,6 +1,6 @@
 #include "foundation/ui/PresentationUI.h"
 
-#include "engine/render/Texture.h"
+#include "foundation/art/MissingArt.h"
 #include "foundation/text/RidazorLocalization.h"
 #include "foundation/ui/BakedShape.h"
 #include "foundation/ui/LocalizedUiText.h"
@@ -70,7 +70,7 @@ Image& PresentationUI::SecondaryButton(UiParent parent, const std::string& name,
 RawImage& PresentationUI::Icon(UiParent parent, const std::string& resource, Vec2 min, Vec2 max) {
     UiRect& square = Rect(Rect(parent, resource + " frame", min, max), resource);
     square.FitInParent(1);
-    return square.Object().Add<RawImage>(Texture::Load("UI03/" + resource));
+    return square.Object().Add<RawImage>(MissingArt::LoadTexture("UI03/" + resource, "Icon", "a plain white square"));
 }
 
 TextLabel& PresentationUI::LocalizedLabel(UiParent parent, std::string_view key, Vec2 min, Vec2 max, int size,

@@ -1,5 +1,6 @@
 #include "hall/lane/AssemblyTier.h"
 
+#include "foundation/art/MissingArt.h"
 #include "foundation/art/ProductionArtSpriteLibrary.h"
 #include "hall/ShapeLayer.h"
 
@@ -64,7 +65,9 @@ void CreatePlatformInterfaceConnector(const LaneSite& site) {
     parts.platformInterfaceConnector =
         Art::AddScaledSprite(&root, site.Named("Compact Platform Docking Collar"), Art::LoadPlatformDockConnector(),
                              {0, -0.72f, 0}, {1.4f, 1.55f}, 155);
-    if (!parts.platformInterfaceConnector) return;
+    if (!parts.platformInterfaceConnector)
+        return MissingArt::Report("Platform picture", Art::PlatformDockConnectorV3ResourcePath,
+                                  "a lane without its docking collar");
 
     SpriteRenderer& key = AddLayer(root, {156,
                                           "Compact Docking Collar Color Key",

@@ -1,6 +1,6 @@
 #include "menus/appearance/ThemeChoices.h"
 
-#include "engine/render/Texture.h"
+#include "foundation/art/MissingArt.h"
 #include "foundation/preferences/RidazorAppearancePreferences.h"
 #include "foundation/ui/PresentationUI.h"
 #include "menus/OutsideAddresses.h"
@@ -57,7 +57,7 @@ void ThemeChoices::AddTile(AppearanceCard& card, int theme, AppearanceCard::Acti
         PresentationUI::Panel(rim, "Thumbnail face", {0.012f, 0.012f}, {0.988f, 0.988f}, {0.035f, 0.095f, 0.14f, 1});
 
     RawImage& view = PresentationUI::Draw<RawImage>(face, "Ridazor view", {0.02f, 0.3f}, {0.98f, 0.98f});
-    view.SetTexture(Texture::Load(tile.picture));
+    view.SetTexture(MissingArt::LoadTexture(tile.picture, "Theme picture", "a blank thumbnail"));
     view.SetUvRect(PictureBand);
 
     constexpr int CaptionSize = 13;

@@ -1,7 +1,7 @@
 #include "menus/tour/RidazorTourWindow.h"
 
-#include "engine/render/Texture.h"
 #include "engine/ui/ShadowEffect.h"
+#include "foundation/art/MissingArt.h"
 #include "foundation/text/RidazorLocalization.h"
 #include "foundation/ui/LocalizedUiRefresh.h"
 #include "foundation/ui/LocalizedUiText.h"
@@ -80,7 +80,8 @@ void RidazorTourWindow::BuildIllustration() {
         PresentationUI::Rect(*card, "Illustrative bag — never a world owner", {0.66f, 0.63f}, {0.94f, 0.94f}).Object();
     const UiRect& slot = PresentationUI::Rect(*illustration, "Suitcase image slot", {0.04f, 0.16f}, {0.96f, 1});
     UiRect& picture = PresentationUI::Rect(slot, "Actual highlighted suitcase");
-    picture.Object().Add<RawImage>(Texture::Load("Tour09/HighlightedSuitcase"));
+    picture.Object().Add<RawImage>(
+        MissingArt::LoadTexture("Tour09/HighlightedSuitcase", "Tour picture", "a plain white square"));
     picture.FitInParent(1);
     PresentationUI::LocalizedLabel(*illustration, "tutorial.example", {0, 0}, {1, 0.16f}, 27)
         .SetColor({0.6f, 0.76f, 0.78f, 1});

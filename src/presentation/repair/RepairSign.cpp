@@ -4,8 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/ShadowEffect.h"
+#include "foundation/art/MissingArt.h"
 #include "foundation/text/RidazorLocalization.h"
 #include "foundation/ui/PresentationUI.h"
 #include "pilot/hand/BagPicker.h"
@@ -24,7 +24,7 @@ constexpr float DipDepth = 0.055f;
 constexpr float ShrinkSeconds = 0.65f;
 
 SpriteRef CreateRepairSignSprite(const std::string& name) {
-    const TextureRef texture = Texture::Load("Presentation01/" + name);
+    const TextureRef texture = MissingArt::LoadTexture("Presentation01/" + name, "Repair sign", "a plain white sign");
     return texture ? Sprite::Create(name, texture, {}) : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "foundation/art/MissingArt.h"
 
 #include <fmt/format.h>
 
@@ -18,6 +19,7 @@ using enum BagSilhouette;
 constexpr auto BaseShadowAtlasResourcePath = "ProductionArt/V11/Luggage/QXR_LuggageBaseShadowAtlas_Common_v11";
 constexpr auto PoseShadowAtlasResourcePath = "ProductionArt/V11/Luggage/QXR_LuggagePoseShadowAtlas_Common_v11";
 constexpr int OwnerCount = Library::VariantCount + Library::PoseVariantCount;
+constexpr std::string_view ShadowKind = "Shadow"; // the kind of sprite cut from a shadow atlas
 
 struct AtlasFamily {
     std::string_view word;
@@ -80,7 +82,9 @@ const AtlasFamily& FamilyOf(Owner owner) {
 }
 
 SpriteRef CreateCellSprite(std::string_view atlasPath, Owner owner, std::string_view kind) {
-    const TextureRef atlas = Texture::Load(atlasPath);
+    const bool shadow = kind == ShadowKind;
+    const TextureRef atlas = MissingArt::LoadTexture(atlasPath, "Luggage atlas",
+                                                     shadow ? "plain rounded shadows" : "luggage drawn from shapes");
     if (!atlas) return nullptr;
     const AtlasFamily& family = FamilyOf(owner);
     const int cell = Library::GetCell(owner);
@@ -108,7 +112,7 @@ SpriteRef LuggageSpriteLibrary::GetSprite(BagColorId color, BagSilhouette silhou
 SpriteRef LuggageSpriteLibrary::GetShadowSprite(Owner owner) {
     const auto* path = IsPoseOwner(owner) ? PoseShadowAtlasResourcePath : BaseShadowAtlasResourcePath;
     SpriteRef& sprite = cache.shadows[IndexOf(owner)];
-    if (!sprite) sprite = CreateCellSprite(path, owner, "Shadow");
+    if (!sprite) sprite = CreateCellSprite(path, owner, ShadowKind);
     return sprite;
 }
 

@@ -35,7 +35,7 @@ public:
         "ProductionArt/V11/Luggage/QXR_LuggagePoseAtlas_Purple_v11",
     };
 
-    // None while the atlas is missing.
+    // None, after a warning, while the atlas is missing; the callers then draw the piece from shapes.
     static SpriteRef GetSprite(BagColorId color, Owner owner);
     static SpriteRef GetSprite(BagColorId color, BagSilhouette silhouette, int decorationVariant);
     static SpriteRef GetShadowSprite(Owner owner);

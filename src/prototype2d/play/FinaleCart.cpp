@@ -1,5 +1,6 @@
 #include "prototype2d/play/FinaleCart.h"
 
+#include "foundation/art/MissingArt.h"
 #include "foundation/art/ProductionArtSpriteLibrary.h"
 #include "foundation/art/RidazorPalette.h"
 #include "foundation/art/RuntimeShapeFactory.h"
@@ -33,8 +34,10 @@ SceneObject& CreateServiceCart(SceneObject& sceneRoot) {
     SceneObject& cart = sceneRoot.CreateChild("Service Baggage Cart Finale");
     if (const SpriteRef picture = Art::LoadServiceBaggageCart())
         Art::AddScaledSprite(&cart, "Production Service Cart Artwork", picture, {0, 0.22f, 0}, {3.9f, 2.6f}, CartOrder);
-    else
+    else {
+        MissingArt::Report("Service cart picture", Art::ServiceBaggageCartV3ResourcePath, "a cart drawn from shapes");
         BuildCartFromShapes(cart);
+    }
     return cart;
 }
 

@@ -5,8 +5,49 @@
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace ostravel {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Takes what anything in the process writes to standard error, past the log, while it exists.
+class StandardErrorCatcher {
+public:
+    StandardErrorCatcher() : saved(dup(STDERR_FILENO)), caught(std::tmpfile()) {
+        std::fflush(stderr);
+        dup2(fileno(caught), STDERR_FILENO);
+    }
+    StandardErrorCatcher(const StandardErrorCatcher&) = delete;
+    StandardErrorCatcher& operator=(const StandardErrorCatcher&) = delete;
+    ~StandardErrorCatcher() {
+        GiveBack();
+        std::fclose(caught);
+        close(saved);
+    }
+
+    /// Gives standard error back, and returns what came.
+    std::string Release() {
+        GiveBack();
+        std::string text(static_cast<std::size_t>(std::ftell(caught)), '\0');
+        std::rewind(caught);
+        text.resize(std::fread(text.data(), 1, text.size(), caught));
+        return text;
+    }
+
+private:
+    void GiveBack() const {
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+    }
+
+    int saved;
+    std::FILE* caught;
+};
 
 class Sound : public EngineTest {
 protected:
@@ -92,6 +133,15 @@ TEST_F(Sound, AStreamedLoopGoesRoundWithoutAGapAndNeedsAnEar) {
     EXPECT_THAT(Listen(500), testing::Pointwise(testing::FloatNear(1e-3f), opening));
     listener.SetEnabled(false);
     EXPECT_THAT(Listen(500), testing::Each(0));
+}
+
+TEST_F(Sound, WithoutASoundDeviceTheGamesWarningIsAllThatIsSaid) {
+    StandardErrorCatcher catcher;
+    const bool opened = Audio::OpenDevice();
+    const std::string printed = catcher.Release();
+    if (opened) GTEST_SKIP() << "This machine has a sound device.";
+    EXPECT_EQ(printed, "");
+    EXPECT_THAT(Logs().Take(LogLevel::Warning), ElementsAre(HasSubstr("There is no sound device (")));
 }
 
 TEST_F(Sound, ADamagedRecordingIsALoggedErrorAndCountsAsMissing) {

@@ -3,12 +3,15 @@
 #include "engine/host/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Resources.h"
 #include "support/CanvasTest.h"
 
 namespace ostravel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Text : public CanvasTest {
 protected:
@@ -151,10 +154,32 @@ TEST_F(Text, LabelsKeepTheirGlyphsWhenThePageFillsUp) {
     EXPECT_EQ(Ink(Label("Багаж")), ink);
 }
 
-TEST_F(Text, DamagedFontIsLoggedAndCountsAsMissing) {
-    AddResource("Fonts/Broken.ttf", "not a font");
-    EXPECT_EQ(Font::Load("Fonts/Broken"), nullptr);
-    EXPECT_EQ(Logs().Take(LogLevel::Error).size(), 1U);
+TEST_F(Text, AMissingOrDamagedFontIsNamedAndTheBuiltInOneWritesInItsPlace) {
+    const std::string whole = FileSystem::Disk().Read(*Resources::Locate("Startup02/manrope-600", {".ttf"}));
+    AddResource("Fonts/Half.ttf", std::string_view(whole).substr(0, whole.size() / 2));
+    AddResource("Fonts/Nonsense.ttf", "not a font");
+    TextLabel& builtIn = Sized<TextLabel>(Vec2(1000), "Play", 40, Font::BuiltIn());
+    for (const std::string path : {"Fonts/Half", "Fonts/Nonsense", "Fonts/Absent"}) {
+        TextLabel& label = Sized<TextLabel>(Vec2(1000), "Play", 40, Font::Load(path));
+        EXPECT_EQ(label.GetFont(), nullptr) << path;
+        EXPECT_THAT(Logs().Take(LogLevel::Error),
+                    ElementsAre(AllOf(HasSubstr("The font " + path + " is "),
+                                      testing::EndsWith("; the built-in font stands in."))));
+        EXPECT_EQ(label.CurrentMesh().VertexCount(), 4 * 6) << path;
+        EXPECT_EQ(label.PreferredWidth(), builtIn.PreferredWidth()) << path;
+        EXPECT_EQ(Ink(label), Ink(builtIn)) << path;
+    }
+}
+
+TEST_F(Text, WithoutItsFontsFolderTheGameWritesInTheSystemsCopyOfTheBuiltInFont) {
+    Resources::Hide("Startup02/");
+    Resources::Hide("BuiltIn/");
+    TextLabel& label = Label("Play");
+    ASSERT_EQ(label.CurrentMesh().VertexCount(), 4 * 6);
+    EXPECT_GT(Ink(label), 0);
+    EXPECT_THAT(Logs().Take(LogLevel::Error),
+                ElementsAre(HasSubstr("Startup02/manrope-600 is missing"),
+                            HasSubstr("BuiltIn/DejaVuSans is missing; the system's copy stands in")));
 }
 
 } // namespace
