@@ -84,8 +84,9 @@ void LocalRidazorStats::DeleteAll() {
 
 LocalRidazorStats::Stored LocalRidazorStats::Read(const FileSystem::Path& path) const {
     Stored stored;
+    std::string text;
     try {
-        stored.text = files.ReadSmall(path);
+        text = files.ReadSmall(path);
     } catch (const FileSystem::UnfitFile&) {
         return stored; // a folder, a device or a file far too long: as good as broken
     } catch (const std::exception& error) {
@@ -95,7 +96,7 @@ LocalRidazorStats::Stored LocalRidazorStats::Read(const FileSystem::Path& path) 
         return stored;
     }
     try {
-        const auto record = ParseJson(stored.text);
+        const auto record = ParseJson(text);
         const Totals totals{.heaps = Count(record, "heaps"), .baggage = Count(record, "baggage")};
         if (Count(record, "version") == Totals::CurrentVersion && totals.heaps >= 0 && totals.baggage >= 0)
             stored.totals = totals;
@@ -141,7 +142,7 @@ void LocalRidazorStats::Write() {
     totals.baggage = Sum(totals.baggage, unsaved.baggage);
 
     // Only a valid file may take the place of the backup, which may be the last good copy.
-    if (stored.totals) files.WriteAtomically(Backup(), stored.text);
+    if (stored.totals) files.Duplicate(file, Backup());
     files.WriteAtomically(
         file, fmt::format(R"({{"version":{},"heaps":{},"baggage":{}}})", totals.version, totals.heaps, totals.baggage));
     data = totals;

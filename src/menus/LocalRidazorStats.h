@@ -40,7 +40,6 @@ private:
     /// What one file holds.
     struct Stored {
         std::optional<Totals> totals; // none for a file that is missing or invalid
-        std::string text;             // as read, for the backup
         std::string unreadable;       // why the system could not read a file that is there
     };
 

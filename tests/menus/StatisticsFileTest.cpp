@@ -32,6 +32,10 @@ public:
         Step(Path(file) += ".tmp.cut");
         FileSystem::WriteAtomically(file, bytes);
     }
+    void Duplicate(const Path& from, const Path& to) override {
+        Step(Path(to) += ".tmp.cut");
+        FileSystem::Duplicate(from, to);
+    }
     void RemoveTemporaries(const Path& file) override {
         Step();
         FileSystem::RemoveTemporaries(file);

@@ -1,5 +1,7 @@
 #include "engine/storage/FileSystem.h"
 
+#include "engine/core/ScopeExit.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
@@ -149,6 +151,18 @@ void FileSystem::WriteAtomically(const Path& file, std::string_view bytes) {
         throw;
     }
     FlushFolderOf(file);
+}
+
+void FileSystem::Duplicate(const Path& from, const Path& to) {
+    const Path temporary = FreshTemporary(to);
+    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        // A disk without links, or one file on another disk.
+        WriteAtomically(to, ReadSmall(from));
+        return;
+    }
+    const ScopeExit removeTemporary([&] { unlink(temporary.c_str()); });
+    // Where `to` is already a name of the same file, the rename does nothing and leaves the temporary.
+    std::filesystem::rename(temporary, to);
 }
 
 void FileSystem::RemoveTemporaries(const Path& file) {

@@ -51,6 +51,9 @@ public:
     /// Writes a temporary of its own beside the file, never through a link, flushes it to the disk and renames it
     /// over the file, so that a reader finds either the old file or the new one whole. Nothing is left on failure.
     virtual void WriteAtomically(const Path& file, std::string_view bytes);
+    /// Gives `to` what `from` holds, in one step like `WriteAtomically`. Where the disk allows, `to` becomes a second
+    /// name of the same file, which costs no write and no flush.
+    virtual void Duplicate(const Path& from, const Path& to);
     /// Removes what earlier writes of the file left behind when they were cut off. Only under the folder's lock,
     /// since another copy's write in progress looks the same.
     virtual void RemoveTemporaries(const Path& file);
