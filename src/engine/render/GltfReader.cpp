@@ -4,6 +4,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/Shader.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/ParseJson.h"
 
 #include <glm/matrix.hpp>
 #include <tiny_gltf.h>
@@ -17,6 +19,20 @@ constexpr std::string_view ProxyName = "ShadowProxy";
 
 void Require(bool condition) {
     if (!condition) throw InvalidOperation("The model is damaged");
+}
+
+/// A binary model begins with a description in JSON, which the model library reads without a limit to its size or
+/// depth: it is held to those of the game's other JSON first.
+void RequireSoundJson(std::string_view model) {
+    constexpr std::size_t HeaderBytes = 12, ChunkHeaderBytes = 8;
+    constexpr std::uint32_t JsonChunk = 0x4E4F534A; // "JSON", little-endian
+    std::uint32_t size = 0, type = 0;
+    Require(model.size() >= HeaderBytes + ChunkHeaderBytes);
+    std::memcpy(&size, model.data() + HeaderBytes, sizeof size);
+    std::memcpy(&type, model.data() + HeaderBytes + sizeof size, sizeof type);
+    Require(type == JsonChunk && size <= FileSystem::SmallFileBytes &&
+            size <= model.size() - HeaderBytes - ChunkHeaderBytes);
+    (void)ParseJson(model.substr(HeaderBytes + ChunkHeaderBytes, size));
 }
 
 template <class T>
@@ -121,9 +137,14 @@ struct NodeWalk {
 } // namespace
 
 ModelRef ReadGltf(const std::filesystem::path& file) {
+    const std::string bytes = FileSystem::Disk().Read(file);
+    RequireSoundJson(bytes);
     tinygltf::Model gltf;
     std::string error, warning;
-    Require(tinygltf::TinyGLTF().LoadBinaryFromFile(&gltf, &error, &warning, file) && !gltf.scenes.empty());
+    Require(tinygltf::TinyGLTF().LoadBinaryFromMemory(&gltf, &error, &warning,
+                                                      reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                      static_cast<unsigned>(bytes.size()), file.parent_path()) &&
+            !gltf.scenes.empty());
 
     NodeWalk walk{gltf};
     const Mat4 mirrorX = Compose({}, {}, {-1, 1, 1});

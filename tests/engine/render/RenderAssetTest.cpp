@@ -65,6 +65,13 @@ TEST_F(RenderAssets, PictureRowsStartAtTheBottom) {
     EXPECT_EQ(Texture::Load("Art/Saved")->ReadPixels(), upwards);
 }
 
+/// A binary model of nothing but its description.
+std::string ModelDescribedBy(std::string json) {
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    return "glTF" + word(2) + word(20 + json.size()) + word(json.size()) + "JSON" + json;
+}
+
 TEST_F(RenderAssets, DamagedFilesAreLoggedAndCountAsMissing) {
     const auto halved = [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); };
     std::string garbled = BytesOf("UI03/Tollsand");
@@ -76,13 +83,15 @@ TEST_F(RenderAssets, DamagedFilesAreLoggedAndCountAsMissing) {
     AddResource("Bad/Bag.glb", halved(BytesOf("Prototype3D/Models/SuitcaseWide")));
     AddResource("Bad/Material.json", R"({"shader": "No/Such"})");
     AddResource("Bad/Pipeline.json", R"({"samples": 4)");
+    AddResource("Bad/Deep.glb", ModelDescribedBy(R"({"asset":{"version":"2.0","extras":)" + std::string(100'000, '[') +
+                                                 std::string(100'000, ']') + "}}"));
 
     for (const char* path : {"Bad/Garbled", "Bad/Cut", "Bad/CutPhoto", "Bad/Empty"})
         EXPECT_FALSE(Sprite::Load(path)) << path;
-    EXPECT_FALSE(Model::Load("Bad/Bag"));
+    for (const char* path : {"Bad/Bag", "Bad/Deep"}) EXPECT_FALSE(Model::Load(path)) << path;
     EXPECT_FALSE(Material::Load("Bad/Material"));
     EXPECT_FALSE(RenderPipeline::Load("Bad/Pipeline"));
-    EXPECT_THAT(Logs().Take(LogLevel::Error), SizeIs(7));
+    EXPECT_THAT(Logs().Take(LogLevel::Error), SizeIs(8));
 }
 
 TEST_F(RenderAssets, WritingChangesOnlyItsRegion) {
