@@ -10,6 +10,7 @@
 #include <hb.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace ostravel {
 namespace {
@@ -17,8 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view BuiltInPath = "BuiltIn/DejaVuSans";
-/// Where Debian's fonts-dejavu-core puts the same face, for a game whose own fonts folder has gone.
-constexpr std::string_view SystemBuiltInFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr std::string_view BuiltInFileName = "DejaVuSans.ttf";
+/// Where the system keeps shared data when it does not say, as the desktop's conventions have it.
+constexpr std::string_view DefaultDataFolders = "/usr/local/share:/usr/share";
 constexpr float StepsPerPixel = 64; // FreeType counts in these
 
 template <auto Release>
@@ -69,6 +71,24 @@ FontRef Open(const std::optional<fs::path>& file, std::string& fault) {
     }
 }
 
+/// The face that the game packages as its built-in font, from the fonts of the system's data folders, for a game
+/// whose own fonts folder has gone.
+std::optional<fs::path> SystemCopyOfTheBuiltInFont() {
+    const char* set = std::getenv("XDG_DATA_DIRS");
+    const std::string folders(set && *set ? set : DefaultDataFolders);
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        std::error_code unreachable;
+        const fs::path fonts = fs::path(folders.substr(start, end - start)) / "fonts";
+        for (fs::recursive_directory_iterator entry(fonts, unreachable), last; entry != last;
+             entry.increment(unreachable))
+            if (entry->path().filename() == BuiltInFileName && entry->is_regular_file(unreachable))
+                return entry->path();
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 struct Font::Face {
@@ -90,17 +110,15 @@ FontRef Font::Load(std::string_view path) {
 
 FontRef Font::BuiltIn() {
     return Resources::Cached<Font>(BuiltInPath, [] {
-        std::string fault, systemFault;
+        std::string fault, systemFault = "missing";
         if (FontRef packaged = Open(Resources::Locate(BuiltInPath, {".ttf"}), fault)) return packaged;
-        const fs::path systemFile(SystemBuiltInFile);
-        std::error_code unreachable;
-        FontRef font =
-            Open(fs::is_regular_file(systemFile, unreachable) ? std::optional(systemFile) : std::nullopt, systemFault);
+        const std::optional<fs::path> systemFile = SystemCopyOfTheBuiltInFont();
+        FontRef font = systemFile ? Open(systemFile, systemFault) : nullptr;
         if (font)
-            Log::Error("The font {} is {}; the system's copy stands in, {}.", BuiltInPath, fault, SystemBuiltInFile);
+            Log::Error("The font {} is {}; the system's copy stands in, {}.", BuiltInPath, fault, systemFile->string());
         else
-            Log::Error("The font {} is {}, and the system's copy, {}, is {}; no text can be drawn.", BuiltInPath, fault,
-                       SystemBuiltInFile, systemFault);
+            Log::Error("The font {} is {}, and the system's copy is {}; no text can be drawn.", BuiltInPath, fault,
+                       systemFault);
         return font;
     });
 }
