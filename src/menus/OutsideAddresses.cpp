@@ -21,13 +21,13 @@ constexpr std::array SettingNames{
     "mailServiceTerms", "introSoundSource", "introSoundLicence", "pictureSource"};
 
 std::string ReadSetting(const char* name) {
-    const auto file = Resources::LoadText(SettingsPath);
-    if (!file) return {};
     nlohmann::json settings;
     try {
+        const auto file = Resources::LoadText(SettingsPath);
+        if (!file) return {};
         settings = ParseJson(file->text);
-    } catch (const nlohmann::json::exception&) {
-        return {}; // as good as unset
+    } catch (const std::exception&) {
+        return {}; // a broken file of settings is as good as none
     }
     const auto setting = settings.find(name);
     return setting != settings.end() && setting->is_string() ? setting->get<std::string>() : std::string();
