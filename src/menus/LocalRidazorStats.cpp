@@ -141,13 +141,25 @@ void LocalRidazorStats::Write() {
     totals.heaps = Sum(totals.heaps, unsaved.heaps);
     totals.baggage = Sum(totals.baggage, unsaved.baggage);
 
-    // Only a valid file may take the place of the backup, which may be the last good copy.
-    if (stored.totals) files.Duplicate(file, Backup());
+    for (const FileSystem::Path& path : {file, Backup()}) SetAsideFolder(path);
     files.WriteAtomically(
-        file, fmt::format(R"({{"version":{},"heaps":{},"baggage":{}}})", totals.version, totals.heaps, totals.baggage));
+        file, fmt::format(R"({{"version":{},"heaps":{},"baggage":{}}})", totals.version, totals.heaps, totals.baggage),
+        [&] {
+            // Only a valid file may take the place of the backup, which may be the last good copy.
+            if (stored.totals) files.Duplicate(file, Backup());
+        });
     data = totals;
     unsaved = Totals();
     warnedUnreadable = false;
+}
+
+void LocalRidazorStats::SetAsideFolder(const FileSystem::Path& path) {
+    if (std::error_code unreachable; !std::filesystem::is_directory(std::filesystem::symlink_status(path, unreachable)))
+        return;
+    const FileSystem::Path aside = FileSystem::Path(path) += ".damaged";
+    files.Replace(path, aside);
+    Log::Warning("Ridazor statistics found a folder in place of {} and set it aside as {}.", path.string(),
+                 aside.string());
 }
 
 FileSystem::Path LocalRidazorStats::Backup() const {

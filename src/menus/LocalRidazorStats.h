@@ -48,6 +48,8 @@ private:
     void Write();
     /// True when the file is there but cannot be read. It is then kept as it is, and saving waits until it can be.
     bool Unreadable(const Stored& stored);
+    /// Moves a folder out of the way of a file. Nothing of the game's makes one, and the rename cannot replace it.
+    void SetAsideFolder(const FileSystem::Path& path);
     FileSystem::Path Backup() const;
 
     FileSystem& files;

@@ -27,10 +27,11 @@ public:
         Step();
         return FileSystem::Exists(file);
     }
-    void WriteAtomically(const Path& file, std::string_view bytes) override {
+    void WriteAtomically(const Path& file, std::string_view bytes,
+                         const std::function<void()>& beforeReplacing) override {
         // What a write cut off leaves: its temporary, half written.
         Step(Path(file) += ".tmp.cut");
-        FileSystem::WriteAtomically(file, bytes);
+        FileSystem::WriteAtomically(file, bytes, beforeReplacing);
     }
     void Duplicate(const Path& from, const Path& to) override {
         Step(Path(to) += ".tmp.cut");
@@ -174,6 +175,7 @@ TEST_F(StatisticsFile, HostileFilesGiveWayToTheBackupAndAreReplaced) {
         {"huge", [&] { disk.Write(file, std::string(FileSystem::SmallFileBytes + 1, ' ')); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
         {"endless", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a loop", [&] { std::filesystem::create_symlink(file.filename(), file); }},
         {"a linked temporary",
          [&] {
              disk.Write(file, Good);
@@ -196,6 +198,24 @@ TEST_F(StatisticsFile, HostileFilesGiveWayToTheBackupAndAreReplaced) {
         EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::IsEmpty());
     }
     EXPECT_EQ(disk.Read(outside), "kept");
+}
+
+TEST_F(StatisticsFile, AFolderInPlaceOfAFileIsSetAsideAndTheTotalsAreSavedAsUsual) {
+    constexpr std::string_view Good = R"({"version":1,"heaps":3,"baggage":152})";
+    for (const Path& taken : {file, backup}) {
+        SCOPED_TRACE(taken.filename());
+        LayOut(Good, Good);
+        std::filesystem::remove(taken);
+        disk.CreateFolder(taken / "inside");
+        LocalRidazorStats stats(directory);
+        stats.RecordBaggage();
+        stats.RecordBaggage();
+
+        EXPECT_EQ(StoredBaggage(file), 154);
+        EXPECT_EQ(StoredBaggage(backup), 153);
+        EXPECT_TRUE(std::filesystem::is_directory(Path(taken) += ".damaged"));
+        EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("set it aside")));
+    }
 }
 
 TEST_F(StatisticsFile, AFileThatCannotBeReadIsKeptAndTheBagsAreAddedOnceItCanBe) {

@@ -22,11 +22,10 @@ struct Victim {
     bool packaged;
 };
 
-constexpr std::string_view PreferencesFile = "preferences.json";
-
 constexpr Victim Victims[] = {
-    {PreferencesFile.data(), "RidazorStartup", false},
+    {"preferences.json", "RidazorStartup", false},
     {"ridazor-statistics.json", GameDriver::GameScene, false},
+    {"ridazor-statistics.json.bak", GameDriver::GameScene, false},
     {"Localization/en/menu.json", "RidazorStartup", true},
     {"Localization/en/play.json", "LuggagePhysicsPilot", true},
     {"Prototype3D/Layouts/FeelPile01.json", GameDriver::GameScene, true},
@@ -76,23 +75,16 @@ std::filesystem::path Harmed(const std::filesystem::path& saved, Harm harm, Subt
     return outside;
 }
 
-/// Whatever stood there, the folder holds the player's files whole, or the one that could not be read as it was.
-void RequireIntactFolder(const Victim& victim, const std::filesystem::path& saved, Harm harm,
-                         const std::filesystem::path& outside) {
+/// Whatever stood there, the folder holds the player's files whole, and nothing that a save left behind.
+void RequireIntactFolder(const std::filesystem::path& saved, const std::filesystem::path& outside) {
     namespace fs = std::filesystem;
     FileSystem& disk = FileSystem::Disk();
     Require(disk.Read(outside) == "kept", "a save wrote through a link out of the folder");
     for (const auto& entry : fs::directory_iterator(saved.parent_path()))
         Require(entry.path().filename().string().find(".tmp") == std::string::npos,
                 fmt::format("a save left {} behind", entry.path().filename().string()));
-    if (harm == Harm::Loop) {
-        Require(fs::is_symlink(saved), "a file that could not be read was replaced");
-        return;
-    }
     for (const std::string_view ending : {"", ".bak"}) {
         const fs::path file = fs::path(saved) += ending;
-        // Nothing takes a folder from its place: the totals are counted on until it is gone.
-        if (harm == Harm::Folder && victim.file != PreferencesFile && fs::is_directory(file)) continue;
         if (fs::exists(fs::symlink_status(file)))
             Require(nlohmann::json::accept(disk.ReadSmall(file)), fmt::format("{} is left damaged", file.string()));
     }
@@ -143,7 +135,7 @@ void StartDamaged(int seed) {
     // Saves once more, as a player does who plays on.
     RidazorAppearancePreferences::SetTheme(RidazorTheme::Iceland);
     LocalRidazorStats::Instance().RecordBaggage();
-    RequireIntactFolder(victim, saved, harm, outside);
+    RequireIntactFolder(saved, outside);
 }
 
 } // namespace ostravel

@@ -1,5 +1,6 @@
 #include "engine/storage/FileSystem.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -19,7 +21,7 @@ namespace {
 
 /// How long a save waits for another copy of the game: theirs take milliseconds, so this only runs out when
 /// something else holds the folder.
-constexpr auto LockPatience = std::chrono::seconds(2);
+constexpr std::chrono::milliseconds LockPatience{2000};
 constexpr auto LockRetry = std::chrono::milliseconds(2);
 
 [[noreturn]] void Fail(const FileSystem::Path& path) {
@@ -112,19 +114,25 @@ std::string FileSystem::Read(const Path& file) {
 std::string FileSystem::ReadSmall(const Path& file, std::size_t most) {
     // Looked at before it is opened, since opening a pipe waits for a writer and opening a device may do anything.
     struct stat status {};
-    if (stat(file.c_str(), &status) != 0) Fail(file);
+    if (stat(file.c_str(), &status) != 0) {
+        // Links that lead round in a circle are no file of anyone's, and as unfit as a device.
+        if (errno == ELOOP) throw UnfitFile(fmt::format("{} is a loop of links", file.string()));
+        Fail(file);
+    }
     RequireSmallRegularFile(file, status, most);
     const OpenFile source(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    RequireSmallRegularFile(file, source.Status(), most); // in case it was swapped in between
+    const struct stat opened = source.Status();
+    RequireSmallRegularFile(file, opened, most); // in case it was swapped in between
 
-    std::string bytes(most + 1, '\0');
+    // Room for what it holds now and a byte more, which shows whether it has grown since.
+    std::string bytes(static_cast<std::size_t>(opened.st_size) + 1, '\0');
     std::size_t size = 0;
-    while (size < bytes.size())
-        if (const std::size_t count = source.Read(bytes.data() + size, bytes.size() - size); count > 0)
-            size += count;
-        else
-            break;
-    if (size > most) throw UnfitFile(fmt::format("{} is larger than {} bytes", file.string(), most));
+    while (const std::size_t count = source.Read(bytes.data() + size, bytes.size() - size)) {
+        size += count;
+        if (size < bytes.size()) continue;
+        if (size > most) throw UnfitFile(fmt::format("{} is larger than {} bytes", file.string(), most));
+        bytes.resize(std::min(most + 1, 2 * size));
+    }
     bytes.resize(size);
     return bytes;
 }
@@ -134,6 +142,11 @@ void FileSystem::Write(const Path& file, std::string_view bytes) {
 }
 
 void FileSystem::WriteAtomically(const Path& file, std::string_view bytes) {
+    WriteAtomically(file, bytes, [] {});
+}
+
+void FileSystem::WriteAtomically(const Path& file, std::string_view bytes,
+                                 const std::function<void()>& beforeReplacing) {
     const Path temporary = FreshTemporary(file);
     try {
         {
@@ -145,6 +158,7 @@ void FileSystem::WriteAtomically(const Path& file, std::string_view bytes) {
             target.WriteAll(bytes);
             target.Flush();
         }
+        beforeReplacing();
         std::filesystem::rename(temporary, file);
     } catch (...) {
         unlink(temporary.c_str());
@@ -192,16 +206,27 @@ FileSystem::FolderLock FileSystem::LockFolder(const Path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) Fail(folder);
     FolderLock lock(descriptor);
-    const auto deadline = std::chrono::steady_clock::now() + LockPatience;
+    // Once something has held the folder past all patience, each save tries once, so that none waits in vain.
+    const auto deadline =
+        std::chrono::steady_clock::now() + (heldElsewhere ? std::chrono::milliseconds(0) : LockPatience);
     while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        // A file system that keeps no locks: saving as before beats never saving.
-        if (errno != EWOULDBLOCK) return lock;
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (errno != EWOULDBLOCK) {
+            // A file system that keeps no locks: saving as before beats never saving.
+            if (!std::exchange(warnedUnlocked, true))
+                Log::Warning("The folder {} takes no lock ({}); copies of the game that save into it at the same time "
+                             "may lose each other's changes.",
+                             folder.string(), std::strerror(errno));
+            return lock;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            heldElsewhere = true;
             throw std::system_error(EWOULDBLOCK, std::generic_category(),
                                     fmt::format("{} is held by another program", folder.string()));
+        }
         std::this_thread::sleep_for(LockRetry);
     }
+    heldElsewhere = false;
     return lock;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -50,7 +51,10 @@ public:
     virtual void Write(const Path& file, std::string_view bytes);
     /// Writes a temporary of its own beside the file, never through a link, flushes it to the disk and renames it
     /// over the file, so that a reader finds either the old file or the new one whole. Nothing is left on failure.
-    virtual void WriteAtomically(const Path& file, std::string_view bytes);
+    void WriteAtomically(const Path& file, std::string_view bytes);
+    /// The same, with a step between the flush and the rename: when it throws, the file stays as it was.
+    virtual void WriteAtomically(const Path& file, std::string_view bytes,
+                                 const std::function<void()>& beforeReplacing);
     /// Gives `to` what `from` holds, in one step like `WriteAtomically`. Where the disk allows, `to` becomes a second
     /// name of the same file, which costs no write and no flush.
     virtual void Duplicate(const Path& from, const Path& to);
@@ -61,8 +65,13 @@ public:
     virtual void Replace(const Path& from, const Path& to);
     virtual void Remove(const Path& file);
     virtual void CreateFolder(const Path& folder);
-    /// Waits a little for the other copies of the game, then throws.
+    /// Waits a little for the other copies of the game, then throws. On a file system without locks it warns once,
+    /// and goes on unlocked.
     virtual FolderLock LockFolder(const Path& folder);
+
+private:
+    bool heldElsewhere = false; // the last lock ran out of patience
+    bool warnedUnlocked = false;
 };
 
 } // namespace ostravel

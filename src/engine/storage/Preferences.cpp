@@ -19,7 +19,8 @@ Json values = Json::object();
 // Other copies of the game may save the same file: a save writes only the keys that this one changed, over what the
 // file holds by then.
 std::set<std::string, std::less<>> changed;
-bool saveFailed = false; // sliders save at every step, and one warning is enough
+bool saveFailed = false;  // sliders save at every step, and one warning is enough
+bool asideFailed = false; // the same for a damaged file that cannot be moved
 
 std::filesystem::path Beside(std::string_view ending) {
     return std::filesystem::path(file) += ending;
@@ -48,6 +49,7 @@ void SetAside(std::string_view reason) {
                      reason);
     } catch (const std::exception& error) {
         // On a read-only disk it stays where it is, and the first save that works replaces it.
+        if (std::exchange(asideFailed, true)) return;
         Log::Warning("The preferences cannot be read, nor set aside ({}); the defaults apply. {}", error.what(),
                      reason);
     }
@@ -68,13 +70,18 @@ Stored Read(Json& read) {
     }
 }
 
-/// One value a line, each as short as it can be written, so that a file is never much longer than what was read.
+/// One value a line, each as short as it can be written. Where that would make the file longer than the game reads,
+/// it is written without lines or spaces at all, about as long as the file that was read.
 std::string Printed(const Json& table) {
     constexpr auto Print = [](const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); };
     std::string text = "{";
     for (const auto& [key, value] : table.items()) text += "\n  " + Print(key) + ": " + Print(value) + ",";
     if (!table.empty()) text.back() = '\n';
-    return text + "}";
+    text += "}";
+    if (text.size() > FileSystem::SmallFileBytes) text = Print(table);
+    if (text.size() > FileSystem::SmallFileBytes)
+        throw std::runtime_error(fmt::format("They would take more than {} bytes.", FileSystem::SmallFileBytes));
+    return text;
 }
 
 } // namespace
@@ -144,7 +151,7 @@ void Preferences::Open(std::filesystem::path path) {
     file = std::move(path);
     values = Json::object();
     changed.clear();
-    saveFailed = false;
+    saveFailed = asideFailed = false;
     try {
         if (Read(values) != Stored::Read) values = Json::object();
     } catch (const std::system_error& error) {

@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "support/EngineTest.h"
+#include "support/OrdinaryUser.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -99,42 +100,53 @@ TEST_F(Storage, AFullDiskWarnsOnceAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(Storage, HostilePreferencesAreSetAsideAndTheGameSavesAsUsual) {
-    const struct Case {
-        const char* what;
-        std::function<void()> layOut;
-        const char* warning;
-    } cases[]{
-        {"deep", [&] { disk.Write(file, "{\"x\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"); },
-         "set aside"},
-        {"huge", [&] { disk.Write(file, "{\"x\":\"" + std::string(FileSystem::SmallFileBytes, 'x') + "\"}"); },
-         "set aside"},
-        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "set aside"},
-        {"endless", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "set aside"},
-        {"a folder", [&] { disk.CreateFolder(file / "inside"); }, "set aside"},
-        {"a loop", [&] { std::filesystem::create_symlink(file.filename(), file); }, "kept as they are"},
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"deep", [&] { disk.Write(file, "{\"x\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"); }},
+        {"huge", [&] { disk.Write(file, "{\"x\":\"" + std::string(FileSystem::SmallFileBytes, 'x') + "\"}"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"endless", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a folder", [&] { disk.CreateFolder(file / "inside"); }},
+        {"a loop", [&] { std::filesystem::create_symlink(file.filename(), file); }},
     };
-    for (const Case& hostile : cases) {
-        SCOPED_TRACE(hostile.what);
+    for (const auto& [what, layOut] : cases) {
+        SCOPED_TRACE(what);
         std::filesystem::remove_all(file.parent_path());
         disk.CreateFolder(file.parent_path());
-        hostile.layOut();
+        layOut();
         Restart();
         EXPECT_EQ(Preferences::GetInt("count", 7), 7);
-        EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr(hostile.warning)));
+        EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("set aside")));
 
         Preferences::SetInt("count", 3);
         Preferences::Save();
         Restart();
-        const bool kept = std::string_view(hostile.warning) == "kept as they are";
-        EXPECT_EQ(Preferences::GetInt("count", 7), kept ? 7 : 3);
-        // Each start warns once about a file that cannot be read, and saves say no more.
-        EXPECT_EQ(Logs().Take(LogLevel::Warning).size(), kept ? 1U : 0U);
-        if (kept) {
-            EXPECT_TRUE(std::filesystem::is_symlink(file));
-        } else {
-            EXPECT_LT(std::filesystem::file_size(file), 100U);
-        }
+        EXPECT_EQ(Preferences::GetInt("count", 7), 3);
+        EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::IsEmpty());
+        EXPECT_THAT(FilesIn(file.parent_path()), testing::ElementsAre("preferences.json", "preferences.json.damaged"));
+        EXPECT_LT(std::filesystem::file_size(file), 100U);
     }
+}
+
+TEST_F(Storage, PreferencesThatTheGameMayNotReadAreKeptUntilItMay) {
+    disk.CreateFolder(file.parent_path());
+    disk.Write(file, R"({"count": 3, "theirs": 1})");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_TRUE(AsOrdinaryUser(file.parent_path(), [&] {
+        Preferences::Open(file);
+        const bool defaults = Preferences::GetInt("count", 7) == 7;
+        Preferences::SetInt("count", 4);
+        Preferences::Save();
+        Preferences::Save();
+        const bool oneWarning = Logs().Take(LogLevel::Warning).size() == 1;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        const bool kept = disk.Read(file) == R"({"count": 3, "theirs": 1})";
+        Preferences::Save();
+        return defaults && oneWarning && kept && Logs().Take(LogLevel::Warning).empty();
+    }));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 4);
+    EXPECT_EQ(Preferences::GetInt("theirs"), 1);
+    EXPECT_THAT(FilesIn(file.parent_path()), testing::ElementsAre("preferences.json"));
 }
 
 TEST_F(Storage, ASaveNeverWritesThroughALinkNorLeavesItsTemporaryAndKeepsThePlayersPermissions) {
@@ -153,6 +165,22 @@ TEST_F(Storage, ASaveNeverWritesThroughALinkNorLeavesItsTemporaryAndKeepsThePlay
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_THAT(FilesIn(file.parent_path()), testing::ElementsAre("preferences.json"));
     EXPECT_EQ(disk.Read(file), "{\n  \"count\": 4\n}");
+}
+
+TEST_F(Storage, ASaveNeverWritesMoreThanTheGameWillReadBack) {
+    std::string many = "{";
+    for (int key = 0; many.size() < FileSystem::SmallFileBytes - 100; ++key) many += fmt::format("\"{}\":0,", key);
+    many.back() = '}';
+    disk.CreateFolder(file.parent_path());
+    disk.Write(file, many);
+    Restart();
+    Preferences::SetInt("count", 5);
+    Preferences::Save();
+    EXPECT_LE(std::filesystem::file_size(file), FileSystem::SmallFileBytes);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 5);
+    EXPECT_EQ(Preferences::GetInt("0", 7), 0);
+    EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::IsEmpty());
 }
 
 TEST_F(Storage, TwoCopiesOfTheGameKeepEachOthersValues) {
