@@ -236,6 +236,21 @@ TEST_F(StatisticsFile, AFileThatCannotBeReadIsKeptAndTheBagsAreAddedOnceItCanBe)
     EXPECT_EQ(stats.Baggage(), 52);
 }
 
+TEST_F(StatisticsFile, AFolderThatAnotherProgramHoldsKeepsTheBagsUntilItLetsGo) {
+    LayOut(R"({"version":1,"heaps":0,"baggage":10})", "");
+    LocalRidazorStats stats(directory);
+    {
+        const FileSystem::FolderLock held = FileSystem().LockFolder(directory);
+        for (int bag = 0; bag < 3; ++bag) stats.RecordBaggage();
+        EXPECT_EQ(StoredBaggage(file), 10);
+    }
+    // Each save that failed says so; only the first waited for the folder.
+    EXPECT_THAT(Logs().Take(LogLevel::Warning),
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("held by another program"))));
+    stats.RecordBaggage();
+    EXPECT_EQ(StoredBaggage(file), 14);
+}
+
 TEST_F(StatisticsFile, TwoCopiesOfTheGameLoseNoBag) {
     LayOut(R"({"version":1,"heaps":0,"baggage":10})", "");
     LocalRidazorStats first(directory);
