@@ -137,8 +137,8 @@ TEST_P(LaneOfTier, IsBuiltFromTheNewestCompleteArt) {
 TEST_P(LaneOfTier, AnOlderTierNamesTheMissingPictureOnceForAllLanes) {
     constexpr std::array StandIns{"", "the older one-piece lane picture", "the neutral lane parts",
                                   "a lane drawn from shapes"};
-    EmptyHall();
-    EmptyHall();
+    const EmptyHall first;
+    const EmptyHall second;
     RunFrames(3);
     std::vector<std::string> expected;
     if (GetParam() != ArtTier::Master)

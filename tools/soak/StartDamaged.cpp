@@ -62,7 +62,7 @@ std::string Damaged(std::string text, Harm harm, SubtractiveRandom& random) {
 std::filesystem::path Harmed(const std::filesystem::path& saved, Harm harm, SubtractiveRandom& random) {
     namespace fs = std::filesystem;
     FileSystem& disk = FileSystem::Disk();
-    const fs::path outside = saved.parent_path().parent_path() / "not-the-games";
+    fs::path outside = saved.parent_path().parent_path() / "not-the-games";
     disk.Write(outside, "kept");
     switch (harm) {
     case Harm::Pipe: fs::remove(saved), mkfifo(saved.c_str(), 0644); break;
