@@ -91,8 +91,7 @@ LocalRidazorStats::Stored LocalRidazorStats::Read(const FileSystem::Path& path) 
         return stored; // a folder, a device or a file far too long: as good as broken
     } catch (const std::exception& error) {
         // Whatever else keeps it from being read may pass, and until then the file may hold the only good totals.
-        const auto* system = dynamic_cast<const std::system_error*>(&error);
-        if (!system || system->code() != std::errc::no_such_file_or_directory) stored.unreadable = error.what();
+        if (!FileSystem::IsMissing(error)) stored.unreadable = error.what();
         return stored;
     }
     try {
@@ -156,8 +155,7 @@ void LocalRidazorStats::Write() {
 void LocalRidazorStats::SetAsideFolder(const FileSystem::Path& path) {
     if (std::error_code unreachable; !std::filesystem::is_directory(std::filesystem::symlink_status(path, unreachable)))
         return;
-    const FileSystem::Path aside = FileSystem::Path(path) += ".damaged";
-    files.Replace(path, aside);
+    const FileSystem::Path aside = files.SetAside(path);
     Log::Warning("Ridazor statistics found a folder in place of {} and set it aside as {}.", path.string(),
                  aside.string());
 }

@@ -1,5 +1,6 @@
 #include "menus/LocalRidazorStats.h"
 #include "support/EngineTest.h"
+#include "support/FilesIn.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -76,13 +77,6 @@ public:
 private:
     bool shut = true;
 };
-
-std::vector<std::string> FilesIn(const Path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::ranges::sort(names);
-    return names;
-}
 
 /// The bags that the file counts, or -1 when it is missing, torn or anything but a record of totals.
 std::int64_t StoredBaggage(const Path& file) {

@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <filesystem>
 
 namespace ostravel {
 namespace {
@@ -53,9 +52,7 @@ void KillWhileSaving(int seed) {
         // What the kill cut off is cleared away by the next save.
         LocalRidazorStats::Instance().RecordBaggage();
         Preferences::Save();
-        for (const auto& entry : std::filesystem::directory_iterator(game.GetPhone().filesDirectory))
-            Require(entry.path().filename().string().find(".tmp") == std::string::npos,
-                    fmt::format("{} was left behind", entry.path().filename().string()));
+        RequireNoTemporaries(game.GetPhone().filesDirectory);
     }
     RequireNoErrors(game);
 }

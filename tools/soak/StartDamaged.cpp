@@ -80,9 +80,7 @@ void RequireIntactFolder(const std::filesystem::path& saved, const std::filesyst
     namespace fs = std::filesystem;
     FileSystem& disk = FileSystem::Disk();
     Require(disk.Read(outside) == "kept", "a save wrote through a link out of the folder");
-    for (const auto& entry : fs::directory_iterator(saved.parent_path()))
-        Require(entry.path().filename().string().find(".tmp") == std::string::npos,
-                fmt::format("a save left {} behind", entry.path().filename().string()));
+    RequireNoTemporaries(saved.parent_path());
     for (const std::string_view ending : {"", ".bak"}) {
         const fs::path file = fs::path(saved) += ending;
         if (fs::exists(fs::symlink_status(file)))

@@ -31,6 +31,12 @@ void RequireNoErrors(TestEngine& game) {
     for (const std::string& error : game.Logs().Take(LogLevel::Error)) throw InvalidOperation("logged: " + error);
 }
 
+void RequireNoTemporaries(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        Require(entry.path().filename().string().find(".tmp") == std::string::npos,
+                fmt::format("a save left {} behind", entry.path().filename().string()));
+}
+
 void RequireVictory(GameDriver& game, int seed) {
     const bool sorted = Bot(game, seed).SortHeap();
     const LuggagePhysicsPilot& pilot = game.Pilot();

@@ -2,6 +2,8 @@
 
 #include "support/game/GameDriver.h"
 
+#include <filesystem>
+
 namespace ostravel {
 
 /// One kind of hunt for faults. A case is named by its seed, from 1, and throws when it finds one.
@@ -21,6 +23,8 @@ void GatherFiguresInto(int descriptor);
 
 void Require(bool holds, std::string_view fault);
 void RequireNoErrors(TestEngine& game);
+/// Nothing that a save writes on its way is left in the folder.
+void RequireNoTemporaries(const std::filesystem::path& folder);
 /// Has the bot sort what is left, and waits for the victory.
 void RequireVictory(GameDriver& game, int seed);
 

@@ -94,6 +94,11 @@ FileSystem::FolderLock::~FolderLock() {
     if (descriptor >= 0) close(descriptor); // which lets go of the lock
 }
 
+bool FileSystem::IsMissing(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return system && system->code() == std::errc::no_such_file_or_directory;
+}
+
 FileSystem& FileSystem::Disk() {
     static FileSystem disk;
     return disk;
@@ -196,6 +201,12 @@ void FileSystem::Replace(const Path& from, const Path& to) {
 
 void FileSystem::Remove(const Path& file) {
     std::filesystem::remove(file);
+}
+
+FileSystem::Path FileSystem::SetAside(const Path& file) {
+    Path aside = Path(file) += ".damaged";
+    Replace(file, aside);
+    return aside;
 }
 
 void FileSystem::CreateFolder(const Path& folder) {

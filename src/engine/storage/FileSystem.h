@@ -38,6 +38,9 @@ public:
     /// Far more than any data or text file of the game's own: its largest is a few kilobytes.
     static constexpr std::size_t SmallFileBytes = 1 << 20;
 
+    /// Whether the error is a file that is not there, as opposed to one that is there but cannot be read.
+    static bool IsMissing(const std::exception& error);
+
     virtual ~FileSystem() = default;
     /// The real one.
     static FileSystem& Disk();
@@ -64,6 +67,9 @@ public:
     /// Renames in one step, over any file that is there.
     virtual void Replace(const Path& from, const Path& to);
     virtual void Remove(const Path& file);
+    /// Moves a damaged file, or whatever stands in its place, out of the way to the same name with ".damaged", over
+    /// an older one. Returns that name.
+    Path SetAside(const Path& file);
     virtual void CreateFolder(const Path& folder);
     /// Waits a little for the other copies of the game, then throws. On a file system without locks it warns once,
     /// and goes on unlocked.

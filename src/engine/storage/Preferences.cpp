@@ -22,10 +22,6 @@ std::set<std::string, std::less<>> changed;
 bool saveFailed = false;  // sliders save at every step, and one warning is enough
 bool asideFailed = false; // the same for a damaged file that cannot be moved
 
-std::filesystem::path Beside(std::string_view ending) {
-    return std::filesystem::path(file) += ending;
-}
-
 const Json& ValueOf(std::string_view key) {
     static const Json missing;
     const auto found = values.find(key);
@@ -37,14 +33,9 @@ void Change(std::string_view key, Json value) {
     changed.emplace(key);
 }
 
-bool IsMissing(const std::system_error& error) {
-    return error.code() == std::errc::no_such_file_or_directory;
-}
-
 void SetAside(std::string_view reason) {
-    const auto aside = Beside(".damaged");
     try {
-        FileSystem::Disk().Replace(file, aside);
+        const auto aside = FileSystem::Disk().SetAside(file);
         Log::Warning("The preferences cannot be read and were set aside as {}; the defaults apply. {}", aside.string(),
                      reason);
     } catch (const std::exception& error) {
@@ -62,7 +53,7 @@ Stored Read(Json& read) {
         if (!read.is_object()) throw std::runtime_error("Not a table of values.");
         return Stored::Read;
     } catch (const std::system_error& error) {
-        if (IsMissing(error)) return Stored::Missing;
+        if (FileSystem::IsMissing(error)) return Stored::Missing;
         throw;
     } catch (const std::exception& error) {
         SetAside(error.what());

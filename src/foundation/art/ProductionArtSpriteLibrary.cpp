@@ -25,10 +25,8 @@ constexpr auto DockResourcePath = "ProductionArt/Conveyors/ConveyorDock_Neutral_
 MaterialRef v9BeltMaterial;
 
 /// The newest art of a lane part: V9 by colour, and V10 for the fourth lane, which that art calls Purple.
-std::string NewestLanePartPath(BagColorId color, std::string_view part) {
-    if (color == BagColorId::Red)
-        return fmt::format("{}QXR_Conveyor{}_Purple_v10", PurpleConveyorV10ResourceRoot, part);
-    return fmt::format("{0}{1}/QXR_Conveyor{2}_{1}_v9", ConveyorV9ResourceRoot, NameOf(color), part);
+std::string NewestLanePartPath(BagColorId color, std::string v9Path, std::string purpleV10Path) {
+    return color == BagColorId::Red ? purpleV10Path : v9Path;
 }
 
 MaterialRef CreateBeltMaterial() {
@@ -65,15 +63,21 @@ SpriteRef ProductionArtSpriteLibrary::LoadServiceBaggageCart() {
 }
 
 std::string ProductionArtSpriteLibrary::ConveyorReceiverV9ResourcePath(BagColorId color) {
-    return NewestLanePartPath(color, "Receiver");
+    return NewestLanePartPath(color,
+                              fmt::format("{0}{1}/QXR_ConveyorReceiver_{1}_v9", ConveyorV9ResourceRoot, NameOf(color)),
+                              fmt::format("{}QXR_ConveyorReceiver_Purple_v10", PurpleConveyorV10ResourceRoot));
 }
 
 std::string ProductionArtSpriteLibrary::ConveyorSpanFrameV9ResourcePath(BagColorId color) {
-    return NewestLanePartPath(color, "SpanFrameExtended");
+    return NewestLanePartPath(
+        color, fmt::format("{0}{1}/QXR_ConveyorSpanFrameExtended_{1}_v9", ConveyorV9ResourceRoot, NameOf(color)),
+        fmt::format("{}QXR_ConveyorSpanFrameExtended_Purple_v10", PurpleConveyorV10ResourceRoot));
 }
 
 std::string ProductionArtSpriteLibrary::ConveyorLowerTurnV9ResourcePath(BagColorId color) {
-    return NewestLanePartPath(color, "LowerTurn");
+    return NewestLanePartPath(color,
+                              fmt::format("{0}{1}/QXR_ConveyorLowerTurn_{1}_v9", ConveyorV9ResourceRoot, NameOf(color)),
+                              fmt::format("{}QXR_ConveyorLowerTurn_Purple_v10", PurpleConveyorV10ResourceRoot));
 }
 
 SpriteRef ProductionArtSpriteLibrary::LoadConveyorReceiverV9(BagColorId color) {

@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "support/EngineTest.h"
+#include "support/FilesIn.h"
 #include "support/OrdinaryUser.h"
 
 #include <sys/resource.h>
@@ -31,13 +32,6 @@ public:
 private:
     rlimit before{};
 };
-
-std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::ranges::sort(names);
-    return names;
-}
 
 class Storage : public EngineTest {
 protected:
