@@ -72,10 +72,14 @@ FileSystem::Path TemporaryPrefix(const FileSystem::Path& file) {
     return FileSystem::Path(file) += ".tmp";
 }
 
-/// A new name beside the file that nothing else has: two copies of the game never share one.
-FileSystem::Path FreshTemporary(const FileSystem::Path& file) {
+/// The name followed by an ending that nothing else has: two copies of the game never make the same.
+FileSystem::Path Unique(FileSystem::Path name) {
     static std::mt19937_64 random{std::random_device()()};
-    return TemporaryPrefix(file) += fmt::format(".{}.{:016x}", getpid(), random());
+    return name += fmt::format(".{}.{:016x}", getpid(), random());
+}
+
+FileSystem::Path FreshTemporary(const FileSystem::Path& file) {
+    return Unique(TemporaryPrefix(file));
 }
 
 /// Makes the rename itself last. Once the file has been renamed the write has happened, and a caller that
@@ -205,7 +209,13 @@ void FileSystem::Remove(const Path& file) {
 
 FileSystem::Path FileSystem::SetAside(const Path& file) {
     Path aside = Path(file) += ".damaged";
-    Replace(file, aside);
+    try {
+        Replace(file, aside);
+    } catch (const std::filesystem::filesystem_error&) {
+        // A folder there, or one in the way of a file: the older damage keeps its place beside the newer.
+        aside = Unique(aside);
+        Replace(file, aside);
+    }
     return aside;
 }
 

@@ -49,7 +49,7 @@ public:
     /// Any file, whole. For pictures, sounds and the like that the game packages.
     virtual std::string Read(const Path& file);
     /// A regular file of at most `most` bytes, opened without waiting on anything: a pipe or a device at that path
-    /// is never opened, and a file that grows while it is read is unfit as well.
+    /// is never opened, and a file that grows past `most` while it is read is unfit as well.
     virtual std::string ReadSmall(const Path& file, std::size_t most = SmallFileBytes);
     virtual void Write(const Path& file, std::string_view bytes);
     /// Writes a temporary of its own beside the file, never through a link, flushes it to the disk and renames it
@@ -68,7 +68,7 @@ public:
     virtual void Replace(const Path& from, const Path& to);
     virtual void Remove(const Path& file);
     /// Moves a damaged file, or whatever stands in its place, out of the way to the same name with ".damaged", over
-    /// an older one. Returns that name.
+    /// an older one, or beside it where the two cannot take each other's place. Returns the name it took.
     Path SetAside(const Path& file);
     virtual void CreateFolder(const Path& folder);
     /// Waits a little for the other copies of the game, then throws. On a file system without locks it warns once,

@@ -4,6 +4,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/ParseJson.h"
 
+#include <optional>
 #include <set>
 
 namespace ostravel {
@@ -46,21 +47,6 @@ void SetAside(std::string_view reason) {
     }
 }
 
-/// Throws a `std::system_error` when the file is there but the system cannot read it: it is then kept as it is.
-Stored Read(Json& read) {
-    try {
-        read = ParseJson(FileSystem::Disk().ReadSmall(file));
-        if (!read.is_object()) throw std::runtime_error("Not a table of values.");
-        return Stored::Read;
-    } catch (const std::system_error& error) {
-        if (FileSystem::IsMissing(error)) return Stored::Missing;
-        throw;
-    } catch (const std::exception& error) {
-        SetAside(error.what());
-        return Stored::Damaged;
-    }
-}
-
 /// One value a line, each as short as it can be written. Where that would make the file longer than the game reads,
 /// it is written without lines or spaces at all, about as long as the file that was read.
 std::string Printed(const Json& table) {
@@ -73,6 +59,22 @@ std::string Printed(const Json& table) {
     if (text.size() > FileSystem::SmallFileBytes)
         throw std::runtime_error(fmt::format("They would take more than {} bytes.", FileSystem::SmallFileBytes));
     return text;
+}
+
+/// Throws a `std::system_error` when the file is there but the system cannot read it: it is then kept as it is.
+Stored Read(Json& read) {
+    try {
+        read = ParseJson(FileSystem::Disk().ReadSmall(file));
+        if (!read.is_object()) throw std::runtime_error("Not a table of values.");
+        (void)Printed(read); // a table that could not be saved again is of no use either
+        return Stored::Read;
+    } catch (const std::system_error& error) {
+        if (FileSystem::IsMissing(error)) return Stored::Missing;
+        throw;
+    } catch (const std::exception& error) {
+        SetAside(error.what());
+        return Stored::Damaged;
+    }
 }
 
 } // namespace
@@ -144,6 +146,14 @@ void Preferences::Open(std::filesystem::path path) {
     changed.clear();
     saveFailed = asideFailed = false;
     try {
+        // A damaged file is set aside, which another copy of the game saving just then must not see half done.
+        std::optional<FileSystem::FolderLock> lock;
+        try {
+            if (std::error_code missing; std::filesystem::is_directory(file.parent_path(), missing))
+                lock.emplace(FileSystem::Disk().LockFolder(file.parent_path()));
+        } catch (const std::exception&) {
+            // Held elsewhere for long: reading goes on without it, as reading did before any copy locked.
+        }
         if (Read(values) != Stored::Read) values = Json::object();
     } catch (const std::system_error& error) {
         // Replacing it would lose every value in it. Saves fail, and say nothing more, until it can be read again.

@@ -57,6 +57,18 @@ bool IsWhole(FT_Face outlines) {
     return kept == (FT_ULong{count[0]} << 8 | count[1]);
 }
 
+/// A whole file may still be damaged inside, and then draws its letters as nothing. Every face of the game's has
+/// these, and each has a shape.
+bool DrawsItsLetters(FT_Face outlines) {
+    for (const char32_t letter : {U'o', U'0'}) {
+        const FT_UInt glyph = FT_Get_Char_Index(outlines, letter);
+        if (glyph == 0 || FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) ||
+            outlines->glyph->outline.n_points == 0)
+            return false;
+    }
+    return true;
+}
+
 /// The font in the file, or none, with what is wrong, when the file is missing or damaged.
 FontRef Open(const std::optional<fs::path>& file, std::string& fault) {
     if (!file) {
@@ -79,12 +91,15 @@ std::optional<fs::path> SystemCopyOfTheBuiltInFont() {
     for (std::size_t start = 0; start <= folders.size();) {
         const std::size_t end = std::min(folders.find(':', start), folders.size());
         std::error_code unreachable;
-        const fs::path fonts = fs::path(folders.substr(start, end - start)) / "fonts";
-        for (fs::recursive_directory_iterator entry(fonts, unreachable), last; entry != last;
-             entry.increment(unreachable))
+        const fs::path folder(folders.substr(start, end - start));
+        start = end + 1;
+        if (!folder.is_absolute()) continue; // as the convention says: a relative one is to be ignored
+        for (fs::recursive_directory_iterator
+                 entry(folder / "fonts", fs::directory_options::skip_permission_denied, unreachable),
+             last;
+             entry != last; entry.increment(unreachable))
             if (entry->path().filename() == BuiltInFileName && entry->is_regular_file(unreachable))
                 return entry->path();
-        start = end + 1;
     }
     return std::nullopt;
 }
@@ -131,6 +146,7 @@ Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
     face->outlines.reset(outlines);
     if (failed || !FT_IS_SCALABLE(outlines)) throw InvalidOperation(file.string() + " is not a readable font");
     if (!IsWhole(outlines)) throw InvalidOperation(file.string() + " is cut short");
+    if (!DrawsItsLetters(outlines)) throw InvalidOperation(file.string() + " draws its letters as nothing");
 
     const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.c_str()));
     const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(bytes.get(), 0));

@@ -10,7 +10,9 @@ void MissingArt::Report(std::string_view kind, std::string_view path, std::strin
     // The resource cache keeps the empty result with the run's other assets, and so the report is made once a run.
     struct Reported {};
     Resources::Cached<Reported>(path, [&]() -> std::shared_ptr<Reported> {
-        Log::Warning("{} '{}' was not found. Falling back to {}.", kind, path, standIn);
+        // A damaged picture has had its error already; this says what stands in for it.
+        const bool damaged = Resources::Locate(path, {".png", ".jpg"}).has_value();
+        Log::Warning("{} '{}' {}. Falling back to {}.", kind, path, damaged ? "is damaged" : "was not found", standIn);
         return nullptr;
     });
 }

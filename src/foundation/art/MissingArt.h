@@ -10,7 +10,8 @@ namespace ostravel {
 /// run, however often the game asks for it.
 class MissingArt {
 public:
-    /// "<kind> '<path>' was not found. Falling back to <standIn>.", in the words of the backdrop's own warning.
+    /// "<kind> '<path>' was not found. Falling back to <standIn>.", in the words of the backdrop's own warning, or
+    /// "is damaged" for a picture that is there but cannot be read.
     static void Report(std::string_view kind, std::string_view path, std::string_view standIn);
     /// The packaged picture; none, after the report, when it is missing.
     static TextureRef LoadTexture(std::string_view path, std::string_view kind, std::string_view standIn);

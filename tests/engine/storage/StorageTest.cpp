@@ -68,13 +68,29 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheDefaultsApply) {
 }
 
 TEST_F(Storage, ADamagedFileThatCannotBeSetAsideIsNotSaidToBe) {
+    // A name so long that no longer one can be made beside it.
+    const auto longest = file.parent_path() / std::string(250, 'p');
     disk.CreateFolder(file.parent_path());
-    disk.Write(file, "{\"count\": 3");
-    disk.CreateFolder(file.string() + ".damaged/taken"); // nothing can be renamed onto it
-    Restart();
+    disk.Write(longest, "{\"count\": 3");
+    Preferences::Open(longest);
+    Preferences::Open(longest);
     EXPECT_EQ(Preferences::GetInt("count", 1), 1);
-    EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("nor set aside")));
-    EXPECT_EQ(disk.Read(file), "{\"count\": 3");
+    EXPECT_THAT(Logs().Take(LogLevel::Warning),
+                testing::ElementsAre(testing::HasSubstr("nor set aside"), testing::HasSubstr("nor set aside")));
+    EXPECT_EQ(disk.Read(longest), "{\"count\": 3");
+}
+
+TEST_F(Storage, ANewDamageIsSetAsideBesideAnOlderOneThatCannotMakeWay) {
+    disk.CreateFolder(file.string() + ".damaged/older");
+    disk.CreateFolder(file / "inside");
+    Restart();
+    EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("set aside as")));
+    Preferences::SetInt("count", 2);
+    Preferences::Save();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 2);
+    EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::IsEmpty());
+    EXPECT_EQ(FilesIn(file.parent_path()).size(), 3U);
 }
 
 TEST_F(Storage, AFullDiskWarnsOnceAndLeavesTheOldFileWhole) {
@@ -174,6 +190,20 @@ TEST_F(Storage, ASaveNeverWritesMoreThanTheGameWillReadBack) {
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 5);
     EXPECT_EQ(Preferences::GetInt("0", 7), 0);
+    EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST_F(Storage, AFileThatWouldGrowPastTheLimitOnceSavedIsSetAside) {
+    std::string numbers = R"({"count": 3, "short": [1e9)";
+    while (numbers.size() < FileSystem::SmallFileBytes - 100) numbers += ",1e9"; // each is saved as 1000000000.0
+    disk.CreateFolder(file.parent_path());
+    disk.Write(file, numbers + "]}");
+    Restart();
+    EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("set aside")));
+    Preferences::SetInt("count", 5);
+    Preferences::Save();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 5);
     EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::IsEmpty());
 }
 

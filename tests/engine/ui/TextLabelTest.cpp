@@ -157,9 +157,12 @@ TEST_F(Text, LabelsKeepTheirGlyphsWhenThePageFillsUp) {
 TEST_F(Text, AMissingOrDamagedFontIsNamedAndTheBuiltInOneWritesInItsPlace) {
     const std::string whole = FileSystem::Disk().Read(*Resources::Locate("Startup02/manrope-600", {".ttf"}));
     AddResource("Fonts/Half.ttf", std::string_view(whole).substr(0, whole.size() / 2));
+    std::string hollow = whole; // whole, with the second half of it blank
+    std::fill(hollow.begin() + static_cast<std::ptrdiff_t>(hollow.size() / 2), hollow.end(), '\0');
+    AddResource("Fonts/Hollow.ttf", hollow);
     AddResource("Fonts/Nonsense.ttf", "not a font");
     TextLabel& builtIn = Sized<TextLabel>(Vec2(1000), "Play", 40, Font::BuiltIn());
-    for (const std::string path : {"Fonts/Half", "Fonts/Nonsense", "Fonts/Absent"}) {
+    for (const std::string path : {"Fonts/Half", "Fonts/Hollow", "Fonts/Nonsense", "Fonts/Absent"}) {
         TextLabel& label = Sized<TextLabel>(Vec2(1000), "Play", 40, Font::Load(path));
         EXPECT_EQ(label.GetFont(), nullptr) << path;
         EXPECT_THAT(Logs().Take(LogLevel::Error),
