@@ -83,11 +83,14 @@ std::string CommandLine::Usage() {
                        "\n"
                        "Scenes:\n  {}\n"
                        "\n"
-                       "A seed other than 0 fixes the drops of the game (LuggagePhysicsFeel, also after\n"
-                       "the menu's Play), not the heap: in a window the frames come when they will, so\n"
-                       "one seed's heaps are alike, not the same. In Prototype a seed is the pile, the\n"
-                       "same every time, and it is remembered. LuggagePhysicsPilot, LuggagePhysics48,\n"
-                       "LuggagePhysicsLikeness and --feel-drag ignore it.\n",
+                       "In the game a seed other than 0 fixes the drops of the first heap, and of each\n"
+                       "heap after it (LuggagePhysicsFeel, also after the menu's Play); 0 or none draws\n"
+                       "one at random. In a window the frames come when they will, so one seed's heaps\n"
+                       "are alike, not the same; only a fixed clock, as in the unit tests, repeats a game.\n"
+                       "In Prototype a seed, 0 too, is the pile, the same every time; each new pile\n"
+                       "takes the next seed, and the last is remembered for a start without one.\n"
+                       "LuggagePhysicsPilot, LuggagePhysics48, LuggagePhysicsLikeness and --feel-drag\n"
+                       "ignore it.\n",
                        fmt::join(SceneNames(), "\n  "));
 }
 
