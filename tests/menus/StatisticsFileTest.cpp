@@ -8,7 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace ostravel {
 namespace {
@@ -17,17 +21,14 @@ using Path = FileSystem::Path;
 
 constexpr std::string_view Broken = R"({"version":1,"hea)";
 
-/// A disk on which one operation breaks off half-way, as when the game is killed or the disk gives up.
+/// A disk that gives up half-way through one operation, and fails every one after, until it is mended.
 class FailingDisk final : public FileSystem {
 public:
     /// Counted from now, from 0.
-    void FailOperation(int index) { untilFailure = index; }
+    void FailFrom(int index) { untilFailure = index; }
+    void Mend() { untilFailure = -1; }
     bool HasFailed() const { return failed; }
 
-    bool Exists(const Path& file) override {
-        Step();
-        return FileSystem::Exists(file);
-    }
     void WriteAtomically(const Path& file, std::string_view bytes,
                          const std::function<void()>& beforeReplacing) override {
         // What a write cut off leaves: its temporary, half written.
@@ -38,27 +39,28 @@ public:
         Step(Path(to) += ".tmp.cut");
         FileSystem::Duplicate(from, to);
     }
-    void RemoveTemporaries(const Path& file) override {
+    void RemoveTemporaries(const Path& file, const FolderLock& lock) override {
         Step();
-        FileSystem::RemoveTemporaries(file);
+        FileSystem::RemoveTemporaries(file, lock);
     }
     void CreateFolder(const Path& folder) override {
         Step();
         FileSystem::CreateFolder(folder);
     }
-    FolderLock LockFolder(const Path& folder) override {
+    FolderLock LockFolder(const Path& folder, std::chrono::milliseconds patience) override {
         Step();
-        return FileSystem::LockFolder(folder);
+        return FileSystem::LockFolder(folder, patience);
     }
 
 private:
     void Step(const Path& halfWritten = {}) {
-        if (untilFailure-- != 0) return;
-        failed = true;
-        if (!halfWritten.empty()) Disk().Write(halfWritten, Broken);
+        if (untilFailure < 0 || untilFailure-- > 0) return;
+        untilFailure = 0;
+        if (!std::exchange(failed, true) && !halfWritten.empty()) Disk().Write(halfWritten, Broken);
         throw std::runtime_error("The disk gave up");
     }
 
+    // Changed by the test only while no write is under way.
     int untilFailure = -1;
     bool failed = false;
 };
@@ -75,7 +77,65 @@ public:
     }
 
 private:
-    bool shut = true;
+    std::atomic<bool> shut = true;
+};
+
+/// A disk whose saves wait until the test lets them go. A call from the test's own thread does not wait, but is noted.
+class BlockingDisk final : public FileSystem {
+public:
+    explicit BlockingDisk(std::thread::id test) : test(test) {}
+
+    bool TouchedByTheTest() {
+        const std::scoped_lock lock(guard);
+        return touchedByTheTest;
+    }
+    /// Until another thread is waiting in a save, or the test has saved itself.
+    void AwaitASave() {
+        std::unique_lock lock(guard);
+        change.wait(lock, [&] { return waiting || touchedByTheTest; });
+    }
+    void LetGo() {
+        const std::scoped_lock lock(guard);
+        open = true;
+        change.notify_all();
+    }
+
+    void CreateFolder(const Path& folder) override {
+        Wait();
+        FileSystem::CreateFolder(folder);
+    }
+    FolderLock LockFolder(const Path& folder, std::chrono::milliseconds patience) override {
+        Wait();
+        return FileSystem::LockFolder(folder, patience);
+    }
+    void WriteAtomically(const Path& file, std::string_view bytes,
+                         const std::function<void()>& beforeReplacing) override {
+        Wait();
+        FileSystem::WriteAtomically(file, bytes, beforeReplacing);
+    }
+
+private:
+    void Wait() {
+        std::unique_lock lock(guard);
+        if (std::this_thread::get_id() == test) {
+            touchedByTheTest = true;
+            return;
+        }
+        waiting = true;
+        change.notify_all();
+        change.wait(lock, [&] { return open; });
+    }
+
+    const std::thread::id test;
+    std::mutex guard;
+    std::condition_variable change;
+    bool waiting = false, open = false, touchedByTheTest = false;
+};
+
+/// A file system that keeps no locks, as some network and user-space ones do.
+class LocklessDisk final : public FileSystem {
+protected:
+    int TryLock(int /*folder*/) override { return ENOLCK; }
 };
 
 /// The bags that the file counts, or -1 when it is missing, torn or anything but a record of totals.
@@ -98,6 +158,9 @@ protected:
         if (!spare.empty()) disk.Write(backup, spare);
     }
 
+    /// Waits for the writes that were asked for, and returns what could not be saved.
+    static std::vector<std::string> Written() { return SaveWriter::Shared().Finish(); }
+
     FileSystem& disk = FileSystem::Disk();
     const Path directory = GetPhone().filesDirectory / "totals";
     const Path file = directory / "ridazor-statistics.json";
@@ -107,11 +170,31 @@ protected:
 TEST_F(StatisticsFile, BackupLagsOneSaveBehind) {
     LocalRidazorStats stats(directory);
     stats.RecordBaggage();
+    EXPECT_THAT(Written(), testing::IsEmpty());
     EXPECT_FALSE(disk.Exists(backup));
 
     stats.RecordHeap();
+    EXPECT_THAT(Written(), testing::IsEmpty());
     EXPECT_EQ(disk.Read(file), R"({"version":1,"heaps":1,"baggage":1})");
     EXPECT_EQ(disk.Read(backup), R"({"version":1,"heaps":0,"baggage":1})");
+}
+
+TEST_F(StatisticsFile, ACountedBagIsShownAtOnceAndWrittenWithoutTheGameWaiting) {
+    LayOut(R"({"version":1,"heaps":0,"baggage":10})", "");
+    BlockingDisk blocking(std::this_thread::get_id());
+    LocalRidazorStats stats(directory, blocking);
+    stats.RecordBaggage();
+    blocking.AwaitASave();
+    stats.RecordBaggage();
+    stats.RecordHeap();
+    EXPECT_EQ(stats.Baggage(), 12);
+    EXPECT_EQ(stats.Heaps(), 1);
+    EXPECT_EQ(StoredBaggage(file), 10);
+    EXPECT_FALSE(blocking.TouchedByTheTest());
+
+    blocking.LetGo();
+    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_EQ(disk.Read(file), R"({"version":1,"heaps":1,"baggage":12})");
 }
 
 TEST_F(StatisticsFile, InvalidFileGivesWayToTheBackup) {
@@ -120,7 +203,10 @@ TEST_F(StatisticsFile, InvalidFileGivesWayToTheBackup) {
                                            {"{}"},
                                            {R"({"version":2,"heaps":9,"baggage":9})"},
                                            {R"({"version":1,"heaps":-1,"baggage":9})"},
-                                           {R"({"version":1,"heaps":9,"baggage":"9"})"}}) {
+                                           {R"({"version":1,"heaps":9,"baggage":"9"})"},
+                                           {R"({"version":1,"heaps":9,"baggage":9223372036854775808})"},
+                                           {R"({"version":1,"heaps":18446744073709551615,"baggage":9})"},
+                                           {R"({"version":4294967297,"heaps":9,"baggage":9})"}}) {
         LayOut(invalid, R"({"version":1,"heaps":3,"baggage":5000000000})");
         EXPECT_EQ(LocalRidazorStats(directory).Baggage(), 5'000'000'000) << invalid;
 
@@ -140,17 +226,23 @@ TEST_F(StatisticsFile, NoInterruptedSaveLosesTheTotals) {
             LayOut(main, spare);
             FailingDisk failing;
             LocalRidazorStats stats(directory, failing);
-            failing.FailOperation(operation);
+            failing.FailFrom(operation);
             stats.RecordBaggage();
+            const auto unsaved = Written(); // which tries a failed write once more
 
             EXPECT_EQ(LocalRidazorStats(directory).Baggage(), failing.HasFailed() ? 152 : 153);
             if (!failing.HasFailed()) {
                 EXPECT_GE(operation, 3);
                 break;
             }
+            EXPECT_THAT(unsaved, testing::ElementsAre("1 bag and 0 heaps of the Ridazor statistics"));
+            // Once, or twice where it had failed before the writer was told to finish.
             EXPECT_THAT(Logs().Take(LogLevel::Warning),
-                        testing::ElementsAre("Ridazor statistics could not be saved: The disk gave up"));
+                        testing::AllOf(testing::Not(testing::IsEmpty()),
+                                       testing::Each("Ridazor statistics could not be saved: The disk gave up")));
+            failing.Mend();
             stats.RecordBaggage();
+            EXPECT_THAT(Written(), testing::IsEmpty());
             EXPECT_EQ(LocalRidazorStats(directory).Baggage(), 154);
             EXPECT_THAT(FilesIn(directory), testing::Each(testing::Not(testing::HasSubstr(".tmp"))));
         }
@@ -185,6 +277,7 @@ TEST_F(StatisticsFile, HostileFilesGiveWayToTheBackupAndAreReplaced) {
         LocalRidazorStats stats(directory);
         EXPECT_EQ(stats.Baggage(), 152);
         stats.RecordBaggage();
+        EXPECT_THAT(Written(), testing::IsEmpty());
 
         EXPECT_EQ(StoredBaggage(file), 153);
         EXPECT_EQ(disk.Read(backup), Good);
@@ -202,8 +295,10 @@ TEST_F(StatisticsFile, AFolderInPlaceOfAFileIsSetAsideAndTheTotalsAreSavedAsUsua
         std::filesystem::remove(taken);
         disk.CreateFolder(taken / "inside");
         LocalRidazorStats stats(directory);
-        stats.RecordBaggage();
-        stats.RecordBaggage();
+        for (int bag = 0; bag < 2; ++bag) {
+            stats.RecordBaggage();
+            EXPECT_THAT(Written(), testing::IsEmpty());
+        }
 
         EXPECT_EQ(StoredBaggage(file), 154);
         EXPECT_EQ(StoredBaggage(backup), 153);
@@ -219,12 +314,14 @@ TEST_F(StatisticsFile, AFileThatCannotBeReadIsKeptAndTheBagsAreAddedOnceItCanBe)
     LocalRidazorStats stats(directory, shutOut);
     stats.RecordBaggage();
     stats.RecordHeap();
+    EXPECT_THAT(Written(), testing::ElementsAre("1 bag and 1 heap of the Ridazor statistics"));
     EXPECT_EQ(disk.Read(file), Fifty);
     EXPECT_FALSE(disk.Exists(backup));
     EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("cannot be read")));
 
     shutOut.LetIn();
     stats.RecordBaggage();
+    EXPECT_THAT(Written(), testing::IsEmpty());
     EXPECT_EQ(disk.Read(file), R"({"version":1,"heaps":3,"baggage":52})");
     EXPECT_EQ(disk.Read(backup), Fifty);
     EXPECT_EQ(stats.Baggage(), 52);
@@ -236,26 +333,39 @@ TEST_F(StatisticsFile, AFolderThatAnotherProgramHoldsKeepsTheBagsUntilItLetsGo) 
     {
         const FileSystem::FolderLock held = FileSystem().LockFolder(directory);
         for (int bag = 0; bag < 3; ++bag) stats.RecordBaggage();
+        EXPECT_THAT(SaveWriter::Shared().Finish(SaveWriter::HeldRetry * 2),
+                    testing::ElementsAre("3 bags and 0 heaps of the Ridazor statistics"));
         EXPECT_EQ(StoredBaggage(file), 10);
+        EXPECT_EQ(stats.Baggage(), 13);
     }
-    // Each save that failed says so; only the first waited for the folder.
-    EXPECT_THAT(Logs().Take(LogLevel::Warning),
-                testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("held by another program"))));
-    stats.RecordBaggage();
-    EXPECT_EQ(StoredBaggage(file), 14);
+    // Tried again and again, and said once.
+    EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("held by another program")));
+    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_EQ(StoredBaggage(file), 13);
 }
 
 TEST_F(StatisticsFile, TwoCopiesOfTheGameLoseNoBag) {
     LayOut(R"({"version":1,"heaps":0,"baggage":10})", "");
     LocalRidazorStats first(directory);
-    LocalRidazorStats second(directory);
+    FileSystem disksOfTheirOwn;
+    LocalRidazorStats second(directory, disksOfTheirOwn);
     for (int bag = 0; bag < 2; ++bag) {
         first.RecordBaggage();
+        EXPECT_THAT(Written(), testing::IsEmpty());
         second.RecordBaggage();
+        EXPECT_THAT(Written(), testing::IsEmpty());
     }
     EXPECT_EQ(StoredBaggage(file), 14);
     EXPECT_EQ(second.Baggage(), 14);
     EXPECT_EQ(first.Baggage(), 13); // until it next saves
+}
+
+TEST_F(StatisticsFile, ANewReadingShowsTheBagsThatWaitForTheirWrite) {
+    LayOut(R"({"version":1,"heaps":0,"baggage":10})", "");
+    const FileSystem::FolderLock held = FileSystem().LockFolder(directory);
+    LocalRidazorStats(directory).RecordBaggage();
+    EXPECT_EQ(LocalRidazorStats(directory).Baggage(), 11);
+    EXPECT_EQ(StoredBaggage(file), 10);
 }
 
 TEST_F(StatisticsFile, CopiesCountingAtOnceLoseNoBagAndNeverShowATornFile) {
@@ -268,8 +378,12 @@ TEST_F(StatisticsFile, CopiesCountingAtOnceLoseNoBagAndNeverShowATornFile) {
             continue;
         }
         LocalRidazorStats stats(directory);
-        for (int bag = 0; bag < Bags; ++bag) stats.RecordBaggage();
-        _exit(Logs().Take(LogLevel::Warning).empty() ? 0 : 1);
+        bool written = true;
+        for (int bag = 0; bag < Bags; ++bag) {
+            stats.RecordBaggage();
+            written &= SaveWriter::Shared().Finish().empty(); // a write for each bag, as when bags come slowly
+        }
+        _exit(written && Logs().Take(LogLevel::Warning).empty() ? 0 : 1);
     }
 
     int reads = 0;
@@ -291,11 +405,44 @@ TEST_F(StatisticsFile, CopiesCountingAtOnceLoseNoBagAndNeverShowATornFile) {
     EXPECT_GT(reads, Bags);
 }
 
+TEST_F(StatisticsFile, CopiesOnAFolderThatTakesNoLockNeverFailEachOthersSaves) {
+    constexpr int Copies = 4, Bags = 100;
+    LayOut(R"({"version":1,"heaps":0,"baggage":10})", "");
+    std::vector<pid_t> writers;
+    for (int copy = 0; copy < Copies; ++copy) {
+        if (const pid_t writer = fork(); writer != 0) {
+            writers.push_back(writer);
+            continue;
+        }
+        LocklessDisk lockless;
+        LocalRidazorStats stats(directory, lockless);
+        bool written = true;
+        for (int bag = 0; bag < Bags; ++bag) {
+            stats.RecordBaggage();
+            written &= SaveWriter::Shared().Finish().empty();
+        }
+        const auto warnings = Logs().Take(LogLevel::Warning);
+        _exit(written && warnings.size() == 1 && warnings[0].find("takes no lock") != std::string::npos ? 0 : 1);
+    }
+    int sound = 0;
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        sound += WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    EXPECT_EQ(sound, Copies);
+    // Copies that save at the same instant may lose each other's bags, but never all but their own.
+    EXPECT_GE(StoredBaggage(file), 10 + Bags);
+    EXPECT_THAT(FilesIn(directory), testing::ElementsAre(file.filename(), backup.filename()));
+}
+
 TEST_F(StatisticsFile, DeletingLeavesNothingToRecover) {
     LocalRidazorStats stats(directory);
     stats.RecordHeap();
+    EXPECT_THAT(Written(), testing::IsEmpty());
     stats.RecordHeap();
     stats.DeleteAll();
+    EXPECT_THAT(Written(), testing::IsEmpty());
 
     EXPECT_EQ(stats.Heaps(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(directory));

@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace ostravel {
 
-/// Takes the place of standard error while it exists. With OSTRAVEL_LOG set in the environment it also prints.
+/// Takes the place of standard error while it exists, for every thread. With OSTRAVEL_LOG set in the environment it
+/// also prints.
 class LogRecorder {
 public:
     LogRecorder();
@@ -26,6 +28,7 @@ private:
         std::string text;
     };
 
+    mutable std::mutex guard; // the player's files log from a thread of their own
     std::vector<Line> lines;
 };
 

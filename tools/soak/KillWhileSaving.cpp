@@ -1,5 +1,6 @@
 #include "engine/core/SubtractiveRandom.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveWriter.h"
 #include "menus/LocalRidazorStats.h"
 #include "soak/Trial.h"
 
@@ -22,7 +23,8 @@ constexpr auto CountKey = "Soak.Count";
         const int count = static_cast<int>(LocalRidazorStats::Instance().Baggage());
         Preferences::SetInt(CountKey, count);
         Preferences::Save();
-        saved = count;
+        // Counted as saved once it is on the disk; the kill may come at any moment of the writes.
+        if (SaveWriter::Shared().Finish().empty()) saved = count;
     }
 }
 
@@ -52,6 +54,7 @@ void KillWhileSaving(int seed) {
         // What the kill cut off is cleared away by the next save.
         LocalRidazorStats::Instance().RecordBaggage();
         Preferences::Save();
+        Require(SaveWriter::Shared().Finish().empty(), "the save after a kill was not written");
         RequireNoTemporaries(game.GetPhone().filesDirectory);
     }
     RequireNoErrors(game);

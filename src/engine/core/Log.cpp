@@ -1,10 +1,13 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace ostravel {
 namespace {
 
+// The player's files are written on a thread of their own, which logs as well.
+std::mutex writing;
 Log::Sink redirection;
 
 std::string_view PrefixOf(LogLevel level) {
@@ -18,11 +21,13 @@ std::string_view PrefixOf(LogLevel level) {
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
+    const std::scoped_lock lock(writing);
     if (redirection) return redirection(level, line);
     std::fputs(fmt::format("{}{}\n", PrefixOf(level), line).c_str(), stderr);
 }
 
 void Log::Redirect(Sink sink) {
+    const std::scoped_lock lock(writing);
     redirection = std::move(sink);
 }
 

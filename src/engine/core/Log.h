@@ -9,7 +9,7 @@ namespace ostravel {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// The log: standard error, a line at a time.
+/// The log: standard error, a line at a time, from any thread.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -28,7 +28,7 @@ public:
     }
 
     static void Write(LogLevel level, std::string_view line);
-    /// Sends the lines elsewhere; an empty sink brings standard error back.
+    /// Sends the lines elsewhere; an empty sink brings standard error back. A sink must not log.
     static void Redirect(Sink sink);
 };
 

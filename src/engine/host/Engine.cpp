@@ -14,6 +14,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/ui/Ui.h"
 
 namespace ostravel {
@@ -65,6 +66,7 @@ Engine::Engine(const Clock& clock, Phone& phone, std::vector<std::filesystem::pa
 Engine::~Engine() {
     Scenes::Reset();
     RunStage(resetHooks);
+    SaveWriter::Shared().FinishOrWarn("the game closed");
     ResetServices();
     Resources::SetRoots({});
     Time::Reset(nullptr);
@@ -115,6 +117,8 @@ void Engine::SetPaused(bool value) {
     if (std::exchange(paused, value) == value) return;
     Audio::SetSuspended(value);
     TellLiveComponents(&Component::OnAppPause, value);
+    // A phone may end a game in the background without a word.
+    if (value) SaveWriter::Shared().FinishOrWarn("the game went to the background");
 }
 
 } // namespace ostravel

@@ -19,9 +19,6 @@
 namespace ostravel {
 namespace {
 
-/// How long a save waits for another copy of the game: theirs take milliseconds, so this only runs out when
-/// something else holds the folder.
-constexpr std::chrono::milliseconds LockPatience{2000};
 constexpr auto LockRetry = std::chrono::milliseconds(2);
 
 [[noreturn]] void Fail(const FileSystem::Path& path) {
@@ -188,7 +185,8 @@ void FileSystem::Duplicate(const Path& from, const Path& to) {
     std::filesystem::rename(temporary, to);
 }
 
-void FileSystem::RemoveTemporaries(const Path& file) {
+void FileSystem::RemoveTemporaries(const Path& file, const FolderLock& lock) {
+    if (!lock.Held()) return;
     const std::string prefix = TemporaryPrefix(file).filename().string();
     std::error_code unreadable;
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), unreadable)) {
@@ -223,32 +221,33 @@ void FileSystem::CreateFolder(const Path& folder) {
     std::filesystem::create_directories(folder);
 }
 
-FileSystem::FolderLock FileSystem::LockFolder(const Path& folder) {
+FileSystem::FolderLock FileSystem::LockFolder(const Path& folder, std::chrono::milliseconds patience) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) Fail(folder);
-    FolderLock lock(descriptor);
-    // Once something has held the folder past all patience, each save tries once, so that none waits in vain.
-    const auto deadline =
-        std::chrono::steady_clock::now() + (heldElsewhere ? std::chrono::milliseconds(0) : LockPatience);
-    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        const int error = TryLock(descriptor);
+        if (error == 0) return {descriptor, true};
+        if (error == EINTR) continue;
+        if (error != EWOULDBLOCK) {
             // A file system that keeps no locks: saving as before beats never saving.
-            if (!std::exchange(warnedUnlocked, true))
+            if (!warnedUnlocked.exchange(true))
                 Log::Warning("The folder {} takes no lock ({}); copies of the game that save into it at the same time "
                              "may lose each other's changes.",
-                             folder.string(), std::strerror(errno));
-            return lock;
+                             folder.string(), std::strerror(error));
+            return {descriptor, false};
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            heldElsewhere = true;
-            throw std::system_error(EWOULDBLOCK, std::generic_category(),
-                                    fmt::format("{} is held by another program", folder.string()));
+            close(descriptor);
+            throw FolderHeld(EWOULDBLOCK, std::generic_category(),
+                             fmt::format("{} is held by another program", folder.string()));
         }
         std::this_thread::sleep_for(LockRetry);
     }
-    heldElsewhere = false;
-    return lock;
+}
+
+int FileSystem::TryLock(int folder) {
+    return flock(folder, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
 }
 
 } // namespace ostravel

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace ostravel {
@@ -21,19 +24,34 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    /// A folder that something else keeps locked for longer than the patience of `LockFolder`.
+    class FolderHeld : public std::system_error {
+    public:
+        using std::system_error::system_error;
+    };
+
     /// Held while one copy of the game reads, changes and writes the files of a folder, so that no other copy
     /// does so at the same time. Other programs are not kept out: the lock only advises.
     class FolderLock {
     public:
         FolderLock() = default;
-        explicit FolderLock(int descriptor) : descriptor(descriptor) {}
-        FolderLock(FolderLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+        FolderLock(int descriptor, bool held) : descriptor(descriptor), held(held) {}
+        FolderLock(FolderLock&& other) noexcept
+            : descriptor(std::exchange(other.descriptor, -1)), held(std::exchange(other.held, false)) {}
         FolderLock& operator=(FolderLock&&) = delete;
         ~FolderLock();
 
+        /// False on a file system that keeps no locks, where other copies may be writing the same files.
+        bool Held() const { return held; }
+
     private:
         int descriptor = -1;
+        bool held = false;
     };
+
+    /// How long `LockFolder` waits for another copy of the game by default: a save of theirs takes milliseconds, or
+    /// a few hundred where the disk is slow.
+    static constexpr std::chrono::milliseconds LockPatience{250};
 
     /// Far more than any data or text file of the game's own: its largest is a few kilobytes.
     static constexpr std::size_t SmallFileBytes = 1 << 20;
@@ -61,9 +79,9 @@ public:
     /// Gives `to` what `from` holds, in one step like `WriteAtomically`. Where the disk allows, `to` becomes a second
     /// name of the same file, which costs no write and no flush.
     virtual void Duplicate(const Path& from, const Path& to);
-    /// Removes what earlier writes of the file left behind when they were cut off. Only under the folder's lock,
-    /// since another copy's write in progress looks the same.
-    virtual void RemoveTemporaries(const Path& file);
+    /// Removes what earlier writes of the file left behind when they were cut off. Only under a lock that was taken,
+    /// since another copy's write in progress looks the same: without one it does nothing.
+    virtual void RemoveTemporaries(const Path& file, const FolderLock& lock);
     /// Renames in one step, over any file that is there.
     virtual void Replace(const Path& from, const Path& to);
     virtual void Remove(const Path& file);
@@ -71,13 +89,16 @@ public:
     /// an older one, or beside it where the two cannot take each other's place. Returns the name it took.
     Path SetAside(const Path& file);
     virtual void CreateFolder(const Path& folder);
-    /// Waits a little for the other copies of the game, then throws. On a file system without locks it warns once,
-    /// and goes on unlocked.
-    virtual FolderLock LockFolder(const Path& folder);
+    /// Waits up to `patience` for the other copies of the game, then throws a `FolderHeld`. On a file system that
+    /// keeps no locks it warns once a run, and returns a lock that is not held.
+    virtual FolderLock LockFolder(const Path& folder, std::chrono::milliseconds patience = LockPatience);
+
+protected:
+    /// Tries once to lock the open folder for this copy alone. Returns 0, or the error as `errno` gives it.
+    virtual int TryLock(int folder);
 
 private:
-    bool heldElsewhere = false; // the last lock ran out of patience
-    bool warnedUnlocked = false;
+    std::atomic<bool> warnedUnlocked = false;
 };
 
 } // namespace ostravel

@@ -2,6 +2,7 @@
 #include "engine/storage/ParseJson.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/SaveWriter.h"
 #include "support/EngineTest.h"
 #include "support/FilesIn.h"
 #include "support/OrdinaryUser.h"
@@ -35,6 +36,9 @@ private:
 
 class Storage : public EngineTest {
 protected:
+    /// Waits for the writes that were asked for, and returns what could not be saved.
+    static std::vector<std::string> Written() { return SaveWriter::Shared().Finish(); }
+
     FileSystem& disk = FileSystem::Disk();
     const TemporaryFolder folder;
     const std::filesystem::path file = GetPhone().filesDirectory / "preferences.json";
@@ -96,17 +100,22 @@ TEST_F(Storage, ANewDamageIsSetAsideBesideAnOlderOneThatCannotMakeWay) {
 TEST_F(Storage, AFullDiskWarnsOnceAndLeavesTheOldFileWhole) {
     Preferences::SetInt("count", 1);
     Preferences::Save();
+    EXPECT_THAT(Written(), testing::IsEmpty());
     {
         const FullDisk full;
         Preferences::SetInt("count", 2);
         Preferences::Save();
         Preferences::Save();
+        EXPECT_THAT(Written(), testing::ElementsAre("the preferences count"));
+        EXPECT_EQ(disk.Read(file), "{\n  \"count\": 1\n}");
     }
     EXPECT_EQ(Logs().Take(LogLevel::Warning).size(), 1U);
     EXPECT_EQ(Preferences::GetInt("count"), 2);
     EXPECT_THAT(FilesIn(file.parent_path()), testing::ElementsAre("preferences.json"));
+    // The game's end writes it, now that there is room.
     Restart();
-    EXPECT_EQ(Preferences::GetInt("count"), 1);
+    EXPECT_EQ(Preferences::GetInt("count"), 2);
+    EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::IsEmpty());
 }
 
 TEST_F(Storage, HostilePreferencesAreSetAsideAndTheGameSavesAsUsual) {
@@ -147,11 +156,12 @@ TEST_F(Storage, PreferencesThatTheGameMayNotReadAreKeptUntilItMay) {
         Preferences::SetInt("count", 4);
         Preferences::Save();
         Preferences::Save();
+        const bool unsaved = !Written().empty();
         const bool oneWarning = Logs().Take(LogLevel::Warning).size() == 1;
         std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         const bool kept = disk.Read(file) == R"({"count": 3, "theirs": 1})";
         Preferences::Save();
-        return defaults && oneWarning && kept && Logs().Take(LogLevel::Warning).empty();
+        return defaults && unsaved && oneWarning && kept && Written().empty() && Logs().Take(LogLevel::Warning).empty();
     }));
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 4);
@@ -170,6 +180,7 @@ TEST_F(Storage, ASaveNeverWritesThroughALinkNorLeavesItsTemporaryAndKeepsThePlay
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     Preferences::SetInt("count", 4);
     Preferences::Save();
+    EXPECT_THAT(Written(), testing::IsEmpty());
     EXPECT_EQ(disk.Read(outside), "not the game's");
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -186,6 +197,7 @@ TEST_F(Storage, ASaveNeverWritesMoreThanTheGameWillReadBack) {
     Restart();
     Preferences::SetInt("count", 5);
     Preferences::Save();
+    EXPECT_THAT(Written(), testing::IsEmpty());
     EXPECT_LE(std::filesystem::file_size(file), FileSystem::SmallFileBytes);
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 5);
@@ -211,6 +223,7 @@ TEST_F(Storage, TwoCopiesOfTheGameKeepEachOthersValues) {
     Preferences::SetInt("mine", 1);
     Preferences::SetInt("gone", 1);
     Preferences::Save();
+    EXPECT_THAT(Written(), testing::IsEmpty());
     // Another copy, started before this one saved again, saves keys of its own.
     disk.Write(file, R"({"mine": 1, "gone": 1, "theirs": {"nested": [1, 2]}, "shared": 5})");
 
@@ -225,6 +238,70 @@ TEST_F(Storage, TwoCopiesOfTheGameKeepEachOthersValues) {
     EXPECT_EQ(Preferences::GetInt("shared"), 5);
 }
 
+TEST_F(Storage, AStartThatFindsTheFolderHeldLeavesADamagedFileForTheFirstSaveToLookAtAgain) {
+    disk.CreateFolder(file.parent_path());
+    disk.Write(file, R"({"Keep": 1)");
+    {
+        const FileSystem::FolderLock held = FileSystem().LockFolder(file.parent_path());
+        Preferences::Open(file);
+        EXPECT_FALSE(Preferences::Has("Keep"));
+        EXPECT_EQ(disk.Read(file), R"({"Keep": 1)");
+        // The copy that holds the folder mends the file meanwhile.
+        disk.WriteAtomically(file, R"({"Other.Copy": 42, "Keep": 1})");
+        Preferences::SetInt("Seed", 5);
+        Preferences::Save();
+    }
+    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_EQ(ParseJson(disk.Read(file)), nlohmann::json({{"Other.Copy", 42}, {"Keep", 1}, {"Seed", 5}}));
+    EXPECT_THAT(FilesIn(file.parent_path()), testing::ElementsAre("preferences.json"));
+    EXPECT_THAT(Logs().Take(LogLevel::Warning),
+                testing::Contains(testing::HasSubstr("left as they are while another program holds their folder")));
+}
+
+TEST_F(Storage, ANumberThatTheTypeCannotHoldReadsAsMissing) {
+    disk.CreateFolder(file.parent_path());
+    disk.Write(file, R"({"wraps to 5": 4294967301, "over": 2147483648, "under": -2147483649,
+                        "longest": 9223372036854775807, "unsigned": 18446744073709551615,
+                        "most": 2147483647, "least": -2147483648, "far": 1e300, "near": -3e38})");
+    Restart();
+    for (const auto& [key, expected] : std::initializer_list<std::pair<const char*, int>>{{"wraps to 5", 7},
+                                                                                          {"over", 7},
+                                                                                          {"under", 7},
+                                                                                          {"longest", 7},
+                                                                                          {"unsigned", 7},
+                                                                                          {"most", 2147483647},
+                                                                                          {"least", -2147483647 - 1}})
+        EXPECT_EQ(Preferences::GetInt(key, 7), expected) << key;
+    EXPECT_EQ(Preferences::GetFloat("far", 0.5f), 0.5f);
+    EXPECT_EQ(Preferences::GetFloat("near", 0.5f), -3e38f);
+}
+
+TEST_F(Storage, TheEndOfARunWritesWhatIsPendingAndSaysWhatCannotBe) {
+    Preferences::SetInt("count", 1);
+    Preferences::Save();
+    EXPECT_THAT(Written(), testing::IsEmpty());
+    // So soon after that write, this one waits a while to be folded with any that follow.
+    Preferences::SetInt("count", 2);
+    Preferences::Save();
+    ShutDown();
+    EXPECT_EQ(disk.Read(file), "{\n  \"count\": 2\n}");
+
+    Restart();
+    {
+        const FileSystem::FolderLock held = FileSystem().LockFolder(file.parent_path());
+        Preferences::SetInt("count", 3);
+        Preferences::Save();
+        ShutDown();
+        EXPECT_THAT(Logs().Take(LogLevel::Warning),
+                    testing::Contains("Not saved before the game closed: the preferences count."));
+        // A new start sees what this copy has yet to write.
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("count"), 3);
+    }
+    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_EQ(disk.Read(file), "{\n  \"count\": 3\n}");
+}
+
 TEST_F(Storage, JsonNestedBeyondTheLimitIsAnErrorLikeAnyOther) {
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_NO_THROW(ParseJson(nested(JsonMostDepth)));
@@ -237,7 +314,9 @@ TEST_F(Storage, JsonNestedBeyondTheLimitIsAnErrorLikeAnyOther) {
 
 TEST_F(Storage, NoResourcePathLeadsOutOfThePackage) {
     AddResource("Notes/a.txt", "inside");
+    Preferences::SetInt("count", 1);
     Preferences::Save();
+    EXPECT_THAT(Written(), testing::IsEmpty());
     EXPECT_EQ(Resources::LoadText("Notes/a")->text, "inside");
     EXPECT_FALSE(Resources::LoadText("../files/preferences"));
     EXPECT_FALSE(Resources::LoadText((file.parent_path() / "preferences").string()));

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ostravel {
+
+/// The changes that one of the player's files has yet to take. The store that keeps the file holds them in memory,
+/// where the game reads them at once, and the writer asks it to write them on a thread of its own.
+class PendingSave {
+public:
+    enum class Outcome {
+        Written, // all that was pending when the write began is on the disk
+        Failed,  // and logged; the next change tries again
+        Held,    // another program holds the folder: tried again shortly, and logged once
+    };
+
+    virtual ~PendingSave() = default;
+    /// Runs on the writer's thread, one write of a file at a time. Must not throw.
+    virtual Outcome Write() = 0;
+    /// What is not on the disk yet, as a player would read it, or nothing. Any thread may ask.
+    virtual std::string Unsaved() const = 0;
+};
+
+/// Writes the player's files off the game's thread, so that no frame waits for the disk or for a lock: on a phone's
+/// flash one flush can take 10 to 100 ms. Changes that come while a file waits for its write are folded into it.
+class SaveWriter {
+public:
+    /// The writes of one file start at most this often, so that a slider, which saves at every step of a drag, makes a
+    /// few writes rather than one a frame. The first change after a quiet spell is written at once.
+    static constexpr std::chrono::milliseconds Spacing{400};
+    /// How soon a folder that another program holds is tried again.
+    static constexpr std::chrono::milliseconds HeldRetry{500};
+    /// How long the end of a run, or the game going to the background, waits for what is pending.
+    static constexpr std::chrono::milliseconds Patience{2000};
+
+    /// The one the stores share. Its thread starts with the first request.
+    static SaveWriter& Shared();
+
+    SaveWriter();
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+    /// Lets a write in progress end, and drops what was never started: call `Finish` first.
+    ~SaveWriter();
+
+    /// Has the file written soon. A request for a file that waits for its write already changes nothing; one that
+    /// comes while it is written has it written once more.
+    void Request(const std::shared_ptr<PendingSave>& save);
+    /// Writes what is pending at once, and tries once more what failed, waiting up to `patience` for it all. Returns
+    /// what could not be saved in that time, each as its `Unsaved` tells it.
+    std::vector<std::string> Finish(std::chrono::milliseconds patience = Patience);
+    /// `Finish`, with a warning that names whatever could not be saved before `when`, as in "the game closed".
+    void FinishOrWarn(std::string_view when);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Entry {
+        std::shared_ptr<PendingSave> save;
+        bool queued = false;
+        bool failed = false; // its last write did not happen
+        Clock::time_point due;
+        Clock::time_point lastStart = Clock::time_point::min();
+    };
+
+    void Serve();
+    void Queue(Entry& entry, Clock::time_point due);
+    bool Busy() const;
+
+    static void BeforeFork();
+    static void AfterForkInParent();
+    static void AfterForkInChild();
+
+    std::thread thread;
+    std::mutex state; // guards everything below
+    std::condition_variable wake, idle;
+    std::list<Entry> entries;
+    PendingSave* running = nullptr;
+    int finishing = 0; // calls of Finish under way, which want no spacing
+    bool stopping = false;
+};
+
+} // namespace ostravel
