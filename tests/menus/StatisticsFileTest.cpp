@@ -158,9 +158,6 @@ protected:
         if (!spare.empty()) disk.Write(backup, spare);
     }
 
-    /// Waits for the writes that were asked for, and returns what could not be saved.
-    static std::vector<std::string> Written() { return SaveWriter::Shared().Finish(); }
-
     FileSystem& disk = FileSystem::Disk();
     const Path directory = GetPhone().filesDirectory / "totals";
     const Path file = directory / "ridazor-statistics.json";
@@ -170,11 +167,11 @@ protected:
 TEST_F(StatisticsFile, BackupLagsOneSaveBehind) {
     LocalRidazorStats stats(directory);
     stats.RecordBaggage();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     EXPECT_FALSE(disk.Exists(backup));
 
     stats.RecordHeap();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     EXPECT_EQ(disk.Read(file), R"({"version":1,"heaps":1,"baggage":1})");
     EXPECT_EQ(disk.Read(backup), R"({"version":1,"heaps":0,"baggage":1})");
 }
@@ -193,7 +190,7 @@ TEST_F(StatisticsFile, ACountedBagIsShownAtOnceAndWrittenWithoutTheGameWaiting) 
     EXPECT_FALSE(blocking.TouchedByTheTest());
 
     blocking.LetGo();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     EXPECT_EQ(disk.Read(file), R"({"version":1,"heaps":1,"baggage":12})");
 }
 
@@ -228,7 +225,7 @@ TEST_F(StatisticsFile, NoInterruptedSaveLosesTheTotals) {
             LocalRidazorStats stats(directory, failing);
             failing.FailFrom(operation);
             stats.RecordBaggage();
-            const auto unsaved = Written(); // which tries a failed write once more
+            const auto unsaved = AwaitSaves(); // which tries a failed write once more
 
             EXPECT_EQ(LocalRidazorStats(directory).Baggage(), failing.HasFailed() ? 152 : 153);
             if (!failing.HasFailed()) {
@@ -242,7 +239,7 @@ TEST_F(StatisticsFile, NoInterruptedSaveLosesTheTotals) {
                                        testing::Each("Ridazor statistics could not be saved: The disk gave up")));
             failing.Mend();
             stats.RecordBaggage();
-            EXPECT_THAT(Written(), testing::IsEmpty());
+            EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
             EXPECT_EQ(LocalRidazorStats(directory).Baggage(), 154);
             EXPECT_THAT(FilesIn(directory), testing::Each(testing::Not(testing::HasSubstr(".tmp"))));
         }
@@ -277,7 +274,7 @@ TEST_F(StatisticsFile, HostileFilesGiveWayToTheBackupAndAreReplaced) {
         LocalRidazorStats stats(directory);
         EXPECT_EQ(stats.Baggage(), 152);
         stats.RecordBaggage();
-        EXPECT_THAT(Written(), testing::IsEmpty());
+        EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
 
         EXPECT_EQ(StoredBaggage(file), 153);
         EXPECT_EQ(disk.Read(backup), Good);
@@ -297,7 +294,7 @@ TEST_F(StatisticsFile, AFolderInPlaceOfAFileIsSetAsideAndTheTotalsAreSavedAsUsua
         LocalRidazorStats stats(directory);
         for (int bag = 0; bag < 2; ++bag) {
             stats.RecordBaggage();
-            EXPECT_THAT(Written(), testing::IsEmpty());
+            EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
         }
 
         EXPECT_EQ(StoredBaggage(file), 154);
@@ -314,14 +311,14 @@ TEST_F(StatisticsFile, AFileThatCannotBeReadIsKeptAndTheBagsAreAddedOnceItCanBe)
     LocalRidazorStats stats(directory, shutOut);
     stats.RecordBaggage();
     stats.RecordHeap();
-    EXPECT_THAT(Written(), testing::ElementsAre("1 bag and 1 heap of the Ridazor statistics"));
+    EXPECT_THAT(AwaitSaves(), testing::ElementsAre("1 bag and 1 heap of the Ridazor statistics"));
     EXPECT_EQ(disk.Read(file), Fifty);
     EXPECT_FALSE(disk.Exists(backup));
     EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("cannot be read")));
 
     shutOut.LetIn();
     stats.RecordBaggage();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     EXPECT_EQ(disk.Read(file), R"({"version":1,"heaps":3,"baggage":52})");
     EXPECT_EQ(disk.Read(backup), Fifty);
     EXPECT_EQ(stats.Baggage(), 52);
@@ -340,7 +337,7 @@ TEST_F(StatisticsFile, AFolderThatAnotherProgramHoldsKeepsTheBagsUntilItLetsGo) 
     }
     // Tried again and again, and said once.
     EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("held by another program")));
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     EXPECT_EQ(StoredBaggage(file), 13);
 }
 
@@ -351,9 +348,9 @@ TEST_F(StatisticsFile, TwoCopiesOfTheGameLoseNoBag) {
     LocalRidazorStats second(directory, disksOfTheirOwn);
     for (int bag = 0; bag < 2; ++bag) {
         first.RecordBaggage();
-        EXPECT_THAT(Written(), testing::IsEmpty());
+        EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
         second.RecordBaggage();
-        EXPECT_THAT(Written(), testing::IsEmpty());
+        EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     }
     EXPECT_EQ(StoredBaggage(file), 14);
     EXPECT_EQ(second.Baggage(), 14);
@@ -381,7 +378,7 @@ TEST_F(StatisticsFile, CopiesCountingAtOnceLoseNoBagAndNeverShowATornFile) {
         bool written = true;
         for (int bag = 0; bag < Bags; ++bag) {
             stats.RecordBaggage();
-            written &= SaveWriter::Shared().Finish().empty(); // a write for each bag, as when bags come slowly
+            written &= AwaitSaves().empty(); // a write for each bag, as when bags come slowly
         }
         _exit(written && Logs().Take(LogLevel::Warning).empty() ? 0 : 1);
     }
@@ -419,7 +416,7 @@ TEST_F(StatisticsFile, CopiesOnAFolderThatTakesNoLockNeverFailEachOthersSaves) {
         bool written = true;
         for (int bag = 0; bag < Bags; ++bag) {
             stats.RecordBaggage();
-            written &= SaveWriter::Shared().Finish().empty();
+            written &= AwaitSaves().empty();
         }
         const auto warnings = Logs().Take(LogLevel::Warning);
         _exit(written && warnings.size() == 1 && warnings[0].find("takes no lock") != std::string::npos ? 0 : 1);
@@ -439,10 +436,10 @@ TEST_F(StatisticsFile, CopiesOnAFolderThatTakesNoLockNeverFailEachOthersSaves) {
 TEST_F(StatisticsFile, DeletingLeavesNothingToRecover) {
     LocalRidazorStats stats(directory);
     stats.RecordHeap();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     stats.RecordHeap();
     stats.DeleteAll();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
 
     EXPECT_EQ(stats.Heaps(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(directory));

@@ -6,6 +6,7 @@
 #include "engine/render/Png.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace ostravel {
 namespace {
@@ -42,6 +43,10 @@ void TestEngine::Restart(const std::function<void()>& registerScenes, const Star
 
 void TestEngine::ShutDown() {
     engine.reset();
+}
+
+std::vector<std::string> TestEngine::AwaitSaves() {
+    return SaveWriter::Shared().Finish(std::chrono::minutes(1));
 }
 
 void TestEngine::RunFrameOf(double seconds) {

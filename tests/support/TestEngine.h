@@ -26,6 +26,9 @@ public:
     void Restart(const std::function<void()>& registerScenes, const StartupHooks& hooks, std::string firstScene);
     /// Closes the program.
     void ShutDown();
+    /// Waits for the player's files to be written as asked, for as long as a build under the sanitizers may take.
+    /// Returns what could not be saved.
+    static std::vector<std::string> AwaitSaves();
 
     void SetFrameRate(double framesPerSecond) { frameSeconds = 1 / framesPerSecond; }
     void RunFrame() { RunFrameOf(frameSeconds); }

@@ -1,6 +1,5 @@
 #include "engine/core/SubtractiveRandom.h"
 #include "engine/storage/Preferences.h"
-#include "engine/storage/SaveWriter.h"
 #include "menus/LocalRidazorStats.h"
 #include "soak/Trial.h"
 
@@ -24,7 +23,7 @@ constexpr auto CountKey = "Soak.Count";
         Preferences::SetInt(CountKey, count);
         Preferences::Save();
         // Counted as saved once it is on the disk; the kill may come at any moment of the writes.
-        if (SaveWriter::Shared().Finish().empty()) saved = count;
+        if (TestEngine::AwaitSaves().empty()) saved = count;
     }
 }
 
@@ -54,7 +53,7 @@ void KillWhileSaving(int seed) {
         // What the kill cut off is cleared away by the next save.
         LocalRidazorStats::Instance().RecordBaggage();
         Preferences::Save();
-        Require(SaveWriter::Shared().Finish().empty(), "the save after a kill was not written");
+        Require(TestEngine::AwaitSaves().empty(), "the save after a kill was not written");
         RequireNoTemporaries(game.GetPhone().filesDirectory);
     }
     RequireNoErrors(game);

@@ -2,7 +2,6 @@
 #include "engine/host/Application.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Resources.h"
-#include "engine/storage/SaveWriter.h"
 #include "foundation/preferences/RidazorAppearancePreferences.h"
 #include "menus/LocalRidazorStats.h"
 #include "soak/Toddler.h"
@@ -114,7 +113,7 @@ void StartDamaged(int seed) {
     RidazorAppearancePreferences::SetTheme(RidazorTheme::Tokyo);
     RidazorAppearancePreferences::SetRainVolume(0.5f);
     for (int bags = 0; bags < 2; ++bags) LocalRidazorStats::Instance().RecordBaggage();
-    Require(SaveWriter::Shared().Finish().empty(), "the files were not saved");
+    Require(TestEngine::AwaitSaves().empty(), "the files were not saved");
 
     const auto saved = game.GetPhone().filesDirectory / victim.file;
     const Harm harm = victim.packaged ? PackageHarms[random.Next(std::size(PackageHarms))]
@@ -135,7 +134,7 @@ void StartDamaged(int seed) {
     // Saves once more, as a player does who plays on.
     RidazorAppearancePreferences::SetTheme(RidazorTheme::Iceland);
     LocalRidazorStats::Instance().RecordBaggage();
-    Require(SaveWriter::Shared().Finish().empty(), "the files were not saved after the damage");
+    Require(TestEngine::AwaitSaves().empty(), "the files were not saved after the damage");
     RequireIntactFolder(saved, outside);
 }
 

@@ -2,7 +2,6 @@
 #include "engine/storage/ParseJson.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
-#include "engine/storage/SaveWriter.h"
 #include "support/EngineTest.h"
 #include "support/FilesIn.h"
 #include "support/OrdinaryUser.h"
@@ -36,9 +35,6 @@ private:
 
 class Storage : public EngineTest {
 protected:
-    /// Waits for the writes that were asked for, and returns what could not be saved.
-    static std::vector<std::string> Written() { return SaveWriter::Shared().Finish(); }
-
     FileSystem& disk = FileSystem::Disk();
     const TemporaryFolder folder;
     const std::filesystem::path file = GetPhone().filesDirectory / "preferences.json";
@@ -100,13 +96,13 @@ TEST_F(Storage, ANewDamageIsSetAsideBesideAnOlderOneThatCannotMakeWay) {
 TEST_F(Storage, AFullDiskWarnsOnceAndLeavesTheOldFileWhole) {
     Preferences::SetInt("count", 1);
     Preferences::Save();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     {
         const FullDisk full;
         Preferences::SetInt("count", 2);
         Preferences::Save();
         Preferences::Save();
-        EXPECT_THAT(Written(), testing::ElementsAre("the preferences count"));
+        EXPECT_THAT(AwaitSaves(), testing::ElementsAre("the preferences count"));
         EXPECT_EQ(disk.Read(file), "{\n  \"count\": 1\n}");
     }
     EXPECT_EQ(Logs().Take(LogLevel::Warning).size(), 1U);
@@ -156,12 +152,13 @@ TEST_F(Storage, PreferencesThatTheGameMayNotReadAreKeptUntilItMay) {
         Preferences::SetInt("count", 4);
         Preferences::Save();
         Preferences::Save();
-        const bool unsaved = !Written().empty();
+        const bool unsaved = !AwaitSaves().empty();
         const bool oneWarning = Logs().Take(LogLevel::Warning).size() == 1;
         std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         const bool kept = disk.Read(file) == R"({"count": 3, "theirs": 1})";
         Preferences::Save();
-        return defaults && unsaved && oneWarning && kept && Written().empty() && Logs().Take(LogLevel::Warning).empty();
+        return defaults && unsaved && oneWarning && kept && AwaitSaves().empty() &&
+               Logs().Take(LogLevel::Warning).empty();
     }));
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 4);
@@ -180,7 +177,7 @@ TEST_F(Storage, ASaveNeverWritesThroughALinkNorLeavesItsTemporaryAndKeepsThePlay
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     Preferences::SetInt("count", 4);
     Preferences::Save();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     EXPECT_EQ(disk.Read(outside), "not the game's");
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -197,7 +194,7 @@ TEST_F(Storage, ASaveNeverWritesMoreThanTheGameWillReadBack) {
     Restart();
     Preferences::SetInt("count", 5);
     Preferences::Save();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     EXPECT_LE(std::filesystem::file_size(file), FileSystem::SmallFileBytes);
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 5);
@@ -223,7 +220,7 @@ TEST_F(Storage, TwoCopiesOfTheGameKeepEachOthersValues) {
     Preferences::SetInt("mine", 1);
     Preferences::SetInt("gone", 1);
     Preferences::Save();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     // Another copy, started before this one saved again, saves keys of its own.
     disk.Write(file, R"({"mine": 1, "gone": 1, "theirs": {"nested": [1, 2]}, "shared": 5})");
 
@@ -251,7 +248,7 @@ TEST_F(Storage, AStartThatFindsTheFolderHeldLeavesADamagedFileForTheFirstSaveToL
         Preferences::SetInt("Seed", 5);
         Preferences::Save();
     }
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     EXPECT_EQ(ParseJson(disk.Read(file)), nlohmann::json({{"Other.Copy", 42}, {"Keep", 1}, {"Seed", 5}}));
     EXPECT_THAT(FilesIn(file.parent_path()), testing::ElementsAre("preferences.json"));
     EXPECT_THAT(Logs().Take(LogLevel::Warning),
@@ -279,7 +276,7 @@ TEST_F(Storage, ANumberThatTheTypeCannotHoldReadsAsMissing) {
 TEST_F(Storage, TheEndOfARunWritesWhatIsPendingAndSaysWhatCannotBe) {
     Preferences::SetInt("count", 1);
     Preferences::Save();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     // So soon after that write, this one waits a while to be folded with any that follow.
     Preferences::SetInt("count", 2);
     Preferences::Save();
@@ -298,7 +295,7 @@ TEST_F(Storage, TheEndOfARunWritesWhatIsPendingAndSaysWhatCannotBe) {
         Restart();
         EXPECT_EQ(Preferences::GetInt("count"), 3);
     }
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     EXPECT_EQ(disk.Read(file), "{\n  \"count\": 3\n}");
 }
 
@@ -316,7 +313,7 @@ TEST_F(Storage, NoResourcePathLeadsOutOfThePackage) {
     AddResource("Notes/a.txt", "inside");
     Preferences::SetInt("count", 1);
     Preferences::Save();
-    EXPECT_THAT(Written(), testing::IsEmpty());
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     EXPECT_EQ(Resources::LoadText("Notes/a")->text, "inside");
     EXPECT_FALSE(Resources::LoadText("../files/preferences"));
     EXPECT_FALSE(Resources::LoadText((file.parent_path() / "preferences").string()));
