@@ -23,6 +23,7 @@ constexpr std::string_view MenuOnly = "--menu-only";
 constexpr std::string_view OnSlowDisk = "--slow-disk";
 /// What a flush costs on a phone's flash storage, often, on top of this machine's.
 constexpr int SlowFlush = 30; // milliseconds
+constexpr auto PreferencesFile = "preferences.json";
 
 using Figures = std::map<std::string, double, std::less<>>;
 
@@ -114,14 +115,20 @@ Function* SlowDisk(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_DEFAULT, name));
 }
 
-/// The run that the slow disk is loaded into.
+/// The run that the slow disk is loaded into: the player's drag on the machine's own disk, and the heap on the slow.
 void MeasureOnSlowDisk(TimedGame& game) {
     auto* const setFlushDelay = SlowDisk<decltype(SlowDiskSetFlushDelay)>("SlowDiskSetFlushDelay");
-    if (!setFlushDelay) throw InvalidOperation("The slow disk did not load");
+    auto* const watch = SlowDisk<decltype(SlowDiskWatch)>("SlowDiskWatch");
+    auto* const renames = SlowDisk<decltype(SlowDiskRenames)>("SlowDiskRenames");
+    if (!setFlushDelay || !watch || !renames) throw InvalidOperation("The slow disk did not load");
+    watch(PreferencesFile);
+    game.DragVolume();
+    const int sliderSaves = renames();
     setFlushDelay(SlowFlush);
     game.LoadGame();
     const TimedGame::Figures figures = game.PlayHeap();
     fmt::print("logic_p99_ms {:.2f}\n", figures.logic.Percentile(99));
+    fmt::print("slider_saves {}\n", sliderSaves);
 }
 
 double PeakMegabytes() {
@@ -133,6 +140,7 @@ double PeakMegabytes() {
 void Measure(TimedGame& game) {
     Samples menu;
     for (int start = 0; start < 3; ++start) menu.Add(MillisecondsToMenu());
+    game.DragVolume(); // as the run on the slow disk does, so that the two play alike
     const double load = game.LoadGame();
     const TimedGame::Figures figures = game.PlayHeap();
     const Figures slow = FiguresOnSlowDisk();
@@ -146,6 +154,7 @@ void Measure(TimedGame& game) {
     fmt::print("menu_ms {:.0f}\n", menu.Median());
     fmt::print("game_load_ms {:.0f}\n", load);
     fmt::print("peak_rss_mb {:.0f}\n", PeakMegabytes());
+    fmt::print("slider_saves {}\n", Figure(slow, "slider_saves"));
 }
 
 } // namespace
