@@ -3,8 +3,15 @@
 #include "engine/core/Time.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
 #include "foundation/preferences/RidazorAppearancePreferences.h"
+#include "foundation/preferences/RidazorAudioPreferences.h"
+#include "menus/SettingsSwitches.h"
+#include "menus/settings/TerminalWindow.h"
+#include "menus/startup/RidazorStartup.h"
 #include "support/game/Bot.h"
+
+#include <thread>
 
 namespace ostravel {
 namespace {
@@ -14,7 +21,10 @@ constexpr std::int32_t Seed = 1;
 // Drawing every frame would take minutes: the first drags are drawn whole, and of the rest one frame in so many.
 constexpr std::size_t DrawnDragFrames = 300;
 constexpr int DrawInterval = 9;
-constexpr double RestPatience = 60; // seconds
+constexpr double RestPatience = 60;                     // seconds
+constexpr std::chrono::microseconds PhoneFrame{16'667}; // sixty a second
+constexpr double MenuRise = 1;                          // seconds in which the gear waits as the menu comes up
+constexpr double SavePatience = 2;                      // seconds
 
 /// Times the physics steps for as long as it exists.
 class StepTimer final : public Component {
@@ -43,6 +53,30 @@ void TimedGame::OpenMenu() {
     Launch({.seed = Seed});
     Tap(At(0.5f, 0.5f));
     Draw();
+}
+
+void TimedGame::DragVolume() {
+    RunSeconds(MenuRise);
+    const SceneObject* gear = Scenes::FindObject("Settings");
+    if (!gear) throw InvalidOperation("The menu has no settings");
+    Tap(gear->Get<UiRect>()->ScreenRect().Center());
+    if (!Scenes::FindComponent<RidazorStartup>()->SettingsOpen()) throw InvalidOperation("The settings did not open");
+
+    const auto knob = [](float volume) {
+        return TerminalWindow::VolumeScreenPoint(SettingsSwitches::Sound, volume, Screen::Size());
+    };
+    const float volume = RidazorAudioPreferences::EffectsVolume();
+    phase = Phase::RealTime;
+    frameDue = std::chrono::steady_clock::now();
+    Press(knob(volume) - Vec2(1, 0)); // a pixel in, as the rail's far end is not its own
+    DragTo(knob(0), 0.5);
+    if (RidazorAudioPreferences::EffectsVolume() > 0.01f)
+        throw InvalidOperation("The slider did not follow the finger");
+    DragTo(knob(volume), 0.5);
+    Release();
+    RunSeconds(SavePatience);
+    phase = Phase::Untimed;
+    PressBack();
 }
 
 double TimedGame::LoadGame() {
@@ -87,6 +121,10 @@ void TimedGame::Step() {
     const Stopwatch watch;
     GameDriver::Step();
     if (phase == Phase::Untimed) return;
+    if (phase == Phase::RealTime) {
+        std::this_thread::sleep_until(frameDue += PhoneFrame);
+        return;
+    }
     (phase == Phase::Resting ? figures.idleLogic : figures.logic).Add(watch.Milliseconds());
 
     const bool timedDrag = GetHold().holdStarted && figures.dragFrame.Count() < DrawnDragFrames;
