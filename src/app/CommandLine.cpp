@@ -87,8 +87,10 @@ std::string CommandLine::Usage() {
                        "heap after it (LuggagePhysicsFeel, also after the menu's Play); 0 or none draws\n"
                        "one at random. In a window the frames come when they will, so one seed's heaps\n"
                        "are alike, not the same; only a fixed clock, as in the unit tests, repeats a game.\n"
-                       "In Prototype a seed, 0 too, is the pile, the same every time; each new pile\n"
-                       "takes the next seed, and the last is remembered for a start without one.\n"
+                       "In Prototype a seed, 0 too, is the pile, the same every time. Each new pile\n"
+                       "takes the next seed, except the study, which repeats; the seed last reached is\n"
+                       "remembered, and a start without a seed brings that pile back, or the study\n"
+                       "(58401) the first time.\n"
                        "LuggagePhysicsPilot, LuggagePhysics48, LuggagePhysicsLikeness and --feel-drag\n"
                        "ignore it.\n",
                        fmt::join(SceneNames(), "\n  "));
