@@ -112,8 +112,11 @@ void StartDamaged(int seed) {
     game.Launch({});
     RidazorAppearancePreferences::SetTheme(RidazorTheme::Tokyo);
     RidazorAppearancePreferences::SetRainVolume(0.5f);
-    for (int bags = 0; bags < 2; ++bags) LocalRidazorStats::Instance().RecordBaggage();
-    Require(TestEngine::AwaitSaves().empty(), "the files were not saved");
+    // Bags come seconds apart, and each is written on its own: the second leaves a backup.
+    for (int bags = 0; bags < 2; ++bags) {
+        LocalRidazorStats::Instance().RecordBaggage();
+        Require(TestEngine::AwaitSaves().empty(), "the files were not saved");
+    }
 
     const auto saved = game.GetPhone().filesDirectory / victim.file;
     const Harm harm = victim.packaged ? PackageHarms[random.Next(std::size(PackageHarms))]
