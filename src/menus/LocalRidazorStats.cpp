@@ -89,12 +89,13 @@ public:
 
     bool Saves() const { return !file.empty(); }
 
-    /// Reads the totals, as at the start of a run. Those this copy has yet to write are added to them.
+    /// Reads the totals, as at the start of a run. Those this copy has yet to write are added to them: held meanwhile,
+    /// a write of them that ends in between cannot take them away before they are added.
     void Load() {
+        const std::scoped_lock lock(guard);
         const Stored stored = Read(this->file);
         Unreadable(stored);
         const Totals read = stored.totals ? *stored.totals : Read(Backup()).totals.value_or(Totals());
-        const std::scoped_lock lock(guard);
         data = read.Plus(unsaved);
     }
 
@@ -110,14 +111,18 @@ public:
     }
 
     void DeleteAll() {
-        if (Saves() && files.Exists(file.parent_path())) {
-            // Under the lock, so that no write of this copy's brings back what is removed.
-            const FileSystem::FolderLock lock = files.LockFolder(file.parent_path());
-            for (const FileSystem::Path& path : {file, Backup()}) files.RemoveTemporaries(path, lock);
-            for (const FileSystem::Path& path : {Backup(), file})
-                if (files.Exists(path)) files.Remove(path);
+        if (!Saves() || !files.Exists(file.parent_path())) {
+            const std::scoped_lock hold(guard);
+            data = unsaved = Totals();
+            return;
         }
-        const std::scoped_lock lock(guard);
+        // Under the lock, so that no write of this copy's brings back what is removed. It may wait for one that is
+        // under way, as long as the end of a run would.
+        const FileSystem::FolderLock lock = files.LockFolder(file.parent_path(), SaveWriter::Patience);
+        for (const FileSystem::Path& path : {file, Backup()}) files.RemoveTemporaries(path, lock);
+        for (const FileSystem::Path& path : {Backup(), file})
+            if (files.Exists(path)) files.Remove(path);
+        const std::scoped_lock hold(guard);
         data = unsaved = Totals();
     }
 

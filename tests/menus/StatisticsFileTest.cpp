@@ -330,7 +330,7 @@ TEST_F(StatisticsFile, AFolderThatAnotherProgramHoldsKeepsTheBagsUntilItLetsGo) 
     {
         const FileSystem::FolderLock held = FileSystem().LockFolder(directory);
         for (int bag = 0; bag < 3; ++bag) stats.RecordBaggage();
-        EXPECT_THAT(SaveWriter::Shared().Finish(SaveWriter::HeldRetry * 2),
+        EXPECT_THAT(SaveWriter::Shared().Finish(FileSystem::LockPatience + SaveWriter::HeldRetry / 2),
                     testing::ElementsAre("3 bags and 0 heaps of the Ridazor statistics"));
         EXPECT_EQ(StoredBaggage(file), 10);
         EXPECT_EQ(stats.Baggage(), 13);

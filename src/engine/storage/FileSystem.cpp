@@ -71,7 +71,7 @@ FileSystem::Path TemporaryPrefix(const FileSystem::Path& file) {
 
 /// The name followed by an ending that nothing else has: two copies of the game never make the same.
 FileSystem::Path Unique(FileSystem::Path name) {
-    static std::mt19937_64 random{std::random_device()()};
+    thread_local std::mt19937_64 random{std::random_device()()}; // the writer's thread and the game's
     return name += fmt::format(".{}.{:016x}", getpid(), random());
 }
 

@@ -51,7 +51,7 @@ public:
 
     /// How long `LockFolder` waits for another copy of the game by default: a save of theirs takes milliseconds, or
     /// a few hundred where the disk is slow.
-    static constexpr std::chrono::milliseconds LockPatience{250};
+    static constexpr std::chrono::milliseconds LockPatience{1000};
 
     /// Far more than any data or text file of the game's own: its largest is a few kilobytes.
     static constexpr std::size_t SmallFileBytes = 1 << 20;

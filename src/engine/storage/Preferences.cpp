@@ -101,9 +101,12 @@ public:
         asked = ++generation;
     }
 
-    /// Puts what this copy has yet to write over values read afresh, so that they show as they will be stored.
-    void Overlay(Json& values) const {
+    /// Reads the file afresh, and puts what this copy has yet to write over what it read, so that the values show as
+    /// they will be stored. Held meanwhile, a write that ends in between cannot take them away before they are put.
+    template <class Reading>
+    void Reread(Json& values, Reading&& read) const {
         const std::scoped_lock lock(guard);
+        read();
         for (const auto& [key, _] : changed) {
             if (const auto value = latest.find(key); value != latest.end())
                 values[key] = *value;
@@ -209,6 +212,20 @@ std::optional<FileSystem::FolderLock> TryLockFolder() {
     return std::nullopt;
 }
 
+/// Throws a `std::system_error` when the system cannot read the file.
+void ReadOnOpening() {
+    const std::optional<FileSystem::FolderLock> lock = TryLockFolder();
+    std::string damage;
+    if (Read(file, values, lock ? Damage::SetAside : Damage::Leave, damage) != Stored::Read) {
+        values = Json::object();
+        // The first save that takes the lock reads the file again, and sets it aside if it is damaged still.
+        if (!damage.empty() && !lock)
+            Log::Warning("The preferences cannot be read, and are left as they are while another program holds "
+                         "their folder; the defaults apply. {}",
+                         damage);
+    }
+}
+
 } // namespace
 
 bool Preferences::Has(std::string_view key) {
@@ -270,29 +287,24 @@ void Preferences::Open(std::filesystem::path path) {
     changed.clear();
     asideFailed = false;
     bool unreadable = false;
-    try {
-        std::optional<FileSystem::FolderLock> lock = TryLockFolder();
-        std::string damage;
-        if (Read(file, values, lock ? Damage::SetAside : Damage::Leave, damage) != Stored::Read) {
+    const auto read = [&] {
+        try {
+            ReadOnOpening();
+        } catch (const std::system_error& error) {
+            // Replacing it would lose every value in it. Saves fail, and say nothing more, until it can be read again.
             values = Json::object();
-            // The first save that takes the lock reads the file again, and sets it aside if it is damaged still.
-            if (!damage.empty() && !lock)
-                Log::Warning("The preferences cannot be read, and are left as they are while another program holds "
-                             "their folder; the defaults apply. {}",
-                             damage);
+            unreadable = true;
+            Log::Warning("The preferences cannot be read and are kept as they are; the defaults apply. {}",
+                         error.what());
         }
-    } catch (const std::system_error& error) {
-        // Replacing it would lose every value in it. Saves fail, and say nothing more, until it can be read again.
-        values = Json::object();
-        unreadable = true;
-        Log::Warning("The preferences cannot be read and are kept as they are; the defaults apply. {}", error.what());
-    }
+    };
     // What an earlier run of the engine has yet to write to this file shows at once, and is written all the same.
     if (earlier && earlier->File() == file) {
-        earlier->Overlay(values);
+        earlier->Reread(values, read);
         pending = earlier;
         if (unreadable) pending->Quieten();
     } else {
+        read();
         pending = std::make_shared<PendingPreferences>(file, unreadable);
     }
 }

@@ -273,30 +273,35 @@ TEST_F(Storage, ANumberThatTheTypeCannotHoldReadsAsMissing) {
     EXPECT_EQ(Preferences::GetFloat("near", 0.5f), -3e38f);
 }
 
-TEST_F(Storage, TheEndOfARunWritesWhatIsPendingAndSaysWhatCannotBe) {
+TEST_F(Storage, GoingToTheBackgroundAndTheEndOfARunWriteWhatIsPendingAndSayWhatCannotBe) {
     Preferences::SetInt("count", 1);
     Preferences::Save();
     EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
-    // So soon after that write, this one waits a while to be folded with any that follow.
+    // So soon after that write, each of these waits a while to be folded with any that follow.
     Preferences::SetInt("count", 2);
     Preferences::Save();
-    ShutDown();
+    GetEngine().SetPaused(true);
     EXPECT_EQ(disk.Read(file), "{\n  \"count\": 2\n}");
+    GetEngine().SetPaused(false);
+    Preferences::SetInt("count", 3);
+    Preferences::Save();
+    ShutDown();
+    EXPECT_EQ(disk.Read(file), "{\n  \"count\": 3\n}");
 
     Restart();
     {
         const FileSystem::FolderLock held = FileSystem().LockFolder(file.parent_path());
-        Preferences::SetInt("count", 3);
+        Preferences::SetInt("count", 4);
         Preferences::Save();
         ShutDown();
         EXPECT_THAT(Logs().Take(LogLevel::Warning),
                     testing::Contains("Not saved before the game closed: the preferences count."));
         // A new start sees what this copy has yet to write.
         Restart();
-        EXPECT_EQ(Preferences::GetInt("count"), 3);
+        EXPECT_EQ(Preferences::GetInt("count"), 4);
     }
     EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
-    EXPECT_EQ(disk.Read(file), "{\n  \"count\": 3\n}");
+    EXPECT_EQ(disk.Read(file), "{\n  \"count\": 4\n}");
 }
 
 TEST_F(Storage, JsonNestedBeyondTheLimitIsAnErrorLikeAnyOther) {
