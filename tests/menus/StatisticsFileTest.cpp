@@ -402,7 +402,7 @@ TEST_F(StatisticsFile, CopiesCountingAtOnceLoseNoBagAndNeverShowATornFile) {
     EXPECT_GT(reads, Bags);
 }
 
-TEST_F(StatisticsFile, CopiesOnAFolderThatTakesNoLockNeverFailEachOthersSaves) {
+TEST_F(StatisticsFile, CopiesOnAFolderThatTakesNoLockKeepOutOfEachOthersWayWithAFile) {
     constexpr int Copies = 4, Bags = 100;
     LayOut(R"({"version":1,"heaps":0,"baggage":10})", "");
     std::vector<pid_t> writers;
@@ -428,8 +428,27 @@ TEST_F(StatisticsFile, CopiesOnAFolderThatTakesNoLockNeverFailEachOthersSaves) {
         sound += WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     EXPECT_EQ(sound, Copies);
-    // Copies that save at the same instant may lose each other's bags, but never all but their own.
-    EXPECT_GE(StoredBaggage(file), 10 + Bags);
+    EXPECT_EQ(StoredBaggage(file), 10 + Copies * Bags);
+    EXPECT_THAT(FilesIn(directory), testing::ElementsAre(file.filename(), backup.filename()));
+}
+
+TEST_F(StatisticsFile, ALockFileLeftByAKilledCopyIsTakenOverOnceItIsStale) {
+    LayOut(R"({"version":1,"heaps":0,"baggage":10})", "");
+    const Path lockFile = directory / FileSystem::LockFileName;
+    LocklessDisk lockless;
+    LocalRidazorStats stats(directory, lockless);
+    disk.Write(lockFile, "");
+    stats.RecordBaggage();
+    EXPECT_THAT(SaveWriter::Shared().Finish(FileSystem::LockPatience + SaveWriter::HeldRetry / 2),
+                testing::ElementsAre("1 bag and 0 heaps of the Ridazor statistics"));
+    EXPECT_EQ(StoredBaggage(file), 10);
+    EXPECT_THAT(Logs().Take(LogLevel::Warning),
+                testing::ElementsAre(testing::HasSubstr("takes no lock"), testing::HasSubstr("held by another copy")));
+
+    const auto killedLongAgo = std::filesystem::file_time_type::clock::now() - 2 * FileSystem::StaleLock;
+    std::filesystem::last_write_time(lockFile, killedLongAgo);
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
+    EXPECT_EQ(StoredBaggage(file), 11);
     EXPECT_THAT(FilesIn(directory), testing::ElementsAre(file.filename(), backup.filename()));
 }
 

@@ -92,6 +92,7 @@ void FlushFolderOf(const FileSystem::Path& file) {
 } // namespace
 
 FileSystem::FolderLock::~FolderLock() {
+    if (!lockFile.empty()) unlink(lockFile.c_str());
     if (descriptor >= 0) close(descriptor); // which lets go of the lock
 }
 
@@ -230,17 +231,42 @@ FileSystem::FolderLock FileSystem::LockFolder(const Path& folder, std::chrono::m
         if (error == 0) return {descriptor, true};
         if (error == EINTR) continue;
         if (error != EWOULDBLOCK) {
-            // A file system that keeps no locks: saving as before beats never saving.
+            // A file system that keeps no locks, as some network and user-space ones do.
             if (!warnedUnlocked.exchange(true))
-                Log::Warning("The folder {} takes no lock ({}); copies of the game that save into it at the same time "
-                             "may lose each other's changes.",
-                             folder.string(), std::strerror(error));
-            return {descriptor, false};
+                Log::Warning("The folder {} takes no lock ({}); copies of the game keep out of each other's way with "
+                             "a file {} in it instead.",
+                             folder.string(), std::strerror(error), LockFileName);
+            return LockWithFile(folder, descriptor, deadline);
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             close(descriptor);
             throw FolderHeld(EWOULDBLOCK, std::generic_category(),
                              fmt::format("{} is held by another program", folder.string()));
+        }
+        std::this_thread::sleep_for(LockRetry);
+    }
+}
+
+FileSystem::FolderLock FileSystem::LockWithFile(const Path& folder, int descriptor, Deadline deadline) {
+    const Path file = folder / LockFileName;
+    for (;;) {
+        // Only one copy can make it.
+        if (const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            made >= 0) {
+            close(made);
+            return {descriptor, true, file};
+        }
+        // Where not even that can be made, saving as before beats never saving.
+        if (errno != EEXIST) return {descriptor, false};
+        struct stat status {};
+        const bool stale =
+            lstat(file.c_str(), &status) == 0 &&
+            std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(status.st_mtime) > StaleLock;
+        if (stale && (unlink(file.c_str()) == 0 || errno == ENOENT)) continue;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            close(descriptor);
+            throw FolderHeld(EWOULDBLOCK, std::generic_category(),
+                             fmt::format("{} is held by another copy of the game", folder.string()));
         }
         std::this_thread::sleep_for(LockRetry);
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -35,19 +36,29 @@ public:
     class FolderLock {
     public:
         FolderLock() = default;
-        FolderLock(int descriptor, bool held) : descriptor(descriptor), held(held) {}
+        /// `lockFile`: where the folder takes no lock, the file that stands for it, removed when this ends.
+        FolderLock(int descriptor, bool held, Path lockFile = {})
+            : descriptor(descriptor), held(held), lockFile(std::move(lockFile)) {}
         FolderLock(FolderLock&& other) noexcept
-            : descriptor(std::exchange(other.descriptor, -1)), held(std::exchange(other.held, false)) {}
+            : descriptor(std::exchange(other.descriptor, -1)), held(std::exchange(other.held, false)),
+              lockFile(std::exchange(other.lockFile, {})) {}
         FolderLock& operator=(FolderLock&&) = delete;
         ~FolderLock();
 
-        /// False on a file system that keeps no locks, where other copies may be writing the same files.
+        /// False where the folder takes no lock and not even a file could stand for one, so that other copies may
+        /// be writing the same files.
         bool Held() const { return held; }
 
     private:
         int descriptor = -1;
         bool held = false;
+        Path lockFile;
     };
+
+    /// Where a folder takes no lock, copies of the game keep out of each other's way by making this file in it.
+    static constexpr std::string_view LockFileName = "saving.lock";
+    /// A lock file so old was left by a copy that was killed while it saved: no save takes a fraction as long.
+    static constexpr std::chrono::seconds StaleLock{10};
 
     /// How long `LockFolder` waits for another copy of the game by default: a save of theirs takes milliseconds, or
     /// a few hundred where the disk is slow.
@@ -90,7 +101,8 @@ public:
     Path SetAside(const Path& file);
     virtual void CreateFolder(const Path& folder);
     /// Waits up to `patience` for the other copies of the game, then throws a `FolderHeld`. On a file system that
-    /// keeps no locks it warns once a run, and returns a lock that is not held.
+    /// keeps no locks it warns once a run, and makes a lock file instead: where not even that can be made, it
+    /// returns a lock that is not held.
     virtual FolderLock LockFolder(const Path& folder, std::chrono::milliseconds patience = LockPatience);
 
 protected:
@@ -98,6 +110,10 @@ protected:
     virtual int TryLock(int folder);
 
 private:
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    FolderLock LockWithFile(const Path& folder, int descriptor, Deadline deadline);
+
     std::atomic<bool> warnedUnlocked = false;
 };
 
