@@ -259,8 +259,11 @@ FileSystem::FolderLock FileSystem::LockWithFile(const Path& folder, int descript
         // Where not even that can be made, saving as before beats never saving.
         if (errno != EEXIST) return {descriptor, false};
         struct stat status {};
+        const bool there = lstat(file.c_str(), &status) == 0;
+        // A folder or a link of someone else's by that name stands for no copy of the game.
+        if (there && !S_ISREG(status.st_mode)) return {descriptor, false};
         const bool stale =
-            lstat(file.c_str(), &status) == 0 &&
+            there &&
             std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(status.st_mtime) > StaleLock;
         if (stale && (unlink(file.c_str()) == 0 || errno == ENOENT)) continue;
         if (std::chrono::steady_clock::now() >= deadline) {
