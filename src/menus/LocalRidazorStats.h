@@ -30,7 +30,8 @@ public:
 
     void RecordHeap();
     void RecordBaggage();
-    /// Removes the files and starts again from zero. Throws when a file cannot be removed.
+    /// Removes the files and starts again from zero. Throws when a file cannot be removed, or when the folder stays
+    /// held for as long as the end of a run would wait.
     void DeleteAll();
 
 private:

@@ -134,6 +134,9 @@ private:
 
 /// A file system that keeps no locks, as some network and user-space ones do.
 class LocklessDisk final : public FileSystem {
+public:
+    explicit LocklessDisk(std::chrono::milliseconds staleLock = StaleLock) : FileSystem(staleLock) {}
+
 protected:
     int TryLock(int /*folder*/) override { return ENOLCK; }
 };
@@ -330,7 +333,7 @@ TEST_F(StatisticsFile, AFolderThatAnotherProgramHoldsKeepsTheBagsUntilItLetsGo) 
     {
         const FileSystem::FolderLock held = FileSystem().LockFolder(directory);
         for (int bag = 0; bag < 3; ++bag) stats.RecordBaggage();
-        EXPECT_THAT(SaveWriter::Shared().Finish(FileSystem::LockPatience + SaveWriter::HeldRetry / 2),
+        EXPECT_THAT(SaveWriter::Shared().Finish(FileSystem::LockPatience + SaveWriter::HeldRetry),
                     testing::ElementsAre("3 bags and 0 heaps of the Ridazor statistics"));
         EXPECT_EQ(StoredBaggage(file), 10);
         EXPECT_EQ(stats.Baggage(), 13);
@@ -432,24 +435,35 @@ TEST_F(StatisticsFile, CopiesOnAFolderThatTakesNoLockKeepOutOfEachOthersWayWithA
     EXPECT_THAT(FilesIn(directory), testing::ElementsAre(file.filename(), backup.filename()));
 }
 
-TEST_F(StatisticsFile, ALockFileLeftByAKilledCopyIsTakenOverOnceItIsStale) {
+TEST_F(StatisticsFile, ALockFileLeftByACopyThatWasCutOffIsTakenOverOnceItHasStoodLongEnough) {
+    constexpr auto Stale = std::chrono::seconds(2);
     LayOut(R"({"version":1,"heaps":0,"baggage":10})", "");
     const Path lockFile = directory / FileSystem::LockFileName;
-    LocklessDisk lockless;
+    LocklessDisk lockless(Stale);
     LocalRidazorStats stats(directory, lockless);
     disk.Write(lockFile, "");
     stats.RecordBaggage();
-    EXPECT_THAT(SaveWriter::Shared().Finish(FileSystem::LockPatience + SaveWriter::HeldRetry / 2),
+    EXPECT_THAT(SaveWriter::Shared().Finish(FileSystem::LockPatience + SaveWriter::HeldRetry),
                 testing::ElementsAre("1 bag and 0 heaps of the Ridazor statistics"));
     EXPECT_EQ(StoredBaggage(file), 10);
     EXPECT_THAT(Logs().Take(LogLevel::Warning),
-                testing::ElementsAre(testing::HasSubstr("takes no lock"), testing::HasSubstr("held by another copy")));
+                testing::ElementsAre(testing::HasSubstr("keep out of each other's way"),
+                                     testing::HasSubstr("held by another copy of the game")));
 
-    const auto killedLongAgo = std::filesystem::file_time_type::clock::now() - 2 * FileSystem::StaleLock;
-    std::filesystem::last_write_time(lockFile, killedLongAgo);
     EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
     EXPECT_EQ(StoredBaggage(file), 11);
     EXPECT_THAT(FilesIn(directory), testing::ElementsAre(file.filename(), backup.filename()));
+}
+
+TEST_F(StatisticsFile, AFolderInPlaceOfTheLockFileLetsTheTotalsBeSavedAsWithoutOne) {
+    LayOut(R"({"version":1,"heaps":0,"baggage":10})", "");
+    disk.CreateFolder(directory / FileSystem::LockFileName);
+    LocklessDisk lockless;
+    LocalRidazorStats stats(directory, lockless);
+    stats.RecordBaggage();
+    EXPECT_THAT(AwaitSaves(), testing::IsEmpty());
+    EXPECT_EQ(StoredBaggage(file), 11);
+    EXPECT_THAT(Logs().Take(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("may lose each other's")));
 }
 
 TEST_F(StatisticsFile, DeletingLeavesNothingToRecover) {

@@ -92,7 +92,9 @@ void FlushFolderOf(const FileSystem::Path& file) {
 } // namespace
 
 FileSystem::FolderLock::~FolderLock() {
-    if (!lockFile.empty()) unlink(lockFile.c_str());
+    if (struct stat status{}; !lockFile.path.empty() && lstat(lockFile.path.c_str(), &status) == 0 &&
+                              status.st_dev == lockFile.device && status.st_ino == lockFile.inode)
+        unlink(lockFile.path.c_str());
     if (descriptor >= 0) close(descriptor); // which lets go of the lock
 }
 
@@ -232,11 +234,14 @@ FileSystem::FolderLock FileSystem::LockFolder(const Path& folder, std::chrono::m
         if (error == EINTR) continue;
         if (error != EWOULDBLOCK) {
             // A file system that keeps no locks, as some network and user-space ones do.
-            if (!warnedUnlocked.exchange(true))
-                Log::Warning("The folder {} takes no lock ({}); copies of the game keep out of each other's way with "
-                             "a file {} in it instead.",
-                             folder.string(), std::strerror(error), LockFileName);
-            return LockWithFile(folder, descriptor, deadline);
+            try {
+                FolderLock lock = LockWithFile(folder, descriptor, deadline);
+                WarnUnlocked(folder, error, lock.Held());
+                return lock;
+            } catch (const FolderHeld&) {
+                WarnUnlocked(folder, error, true);
+                throw;
+            }
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             close(descriptor);
@@ -249,30 +254,61 @@ FileSystem::FolderLock FileSystem::LockFolder(const Path& folder, std::chrono::m
 
 FileSystem::FolderLock FileSystem::LockWithFile(const Path& folder, int descriptor, Deadline deadline) {
     const Path file = folder / LockFileName;
-    for (;;) {
+    for (;; std::this_thread::sleep_for(LockRetry)) {
         // Only one copy can make it.
         if (const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
             made >= 0) {
+            struct stat status {};
+            fstat(made, &status);
             close(made);
-            return {descriptor, true, file};
+            return {descriptor, true, {file, status.st_dev, status.st_ino}};
         }
         // Where not even that can be made, saving as before beats never saving.
         if (errno != EEXIST) return {descriptor, false};
-        struct stat status {};
-        const bool there = lstat(file.c_str(), &status) == 0;
-        // A folder or a link of someone else's by that name stands for no copy of the game.
-        if (there && !S_ISREG(status.st_mode)) return {descriptor, false};
-        const bool stale =
-            there &&
-            std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(status.st_mtime) > StaleLock;
-        if (stale && (unlink(file.c_str()) == 0 || errno == ENOENT)) continue;
+        if (struct stat status{}; lstat(file.c_str(), &status) == 0) {
+            // A folder or a link of someone else's by that name stands for no copy of the game.
+            if (!S_ISREG(status.st_mode)) return {descriptor, false};
+            const std::int64_t modified = status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec;
+            if (LeftBehind({status.st_dev, status.st_ino, modified, std::chrono::steady_clock::now()})) {
+                // Moved out of the way first, so that only the one found stale is removed: one that another copy
+                // made meanwhile is put back.
+                const Path aside = Unique(Path(file) += ".stale");
+                if (rename(file.c_str(), aside.c_str()) == 0) {
+                    if (struct stat moved{}; lstat(aside.c_str(), &moved) == 0 &&
+                                             (moved.st_dev != status.st_dev || moved.st_ino != status.st_ino))
+                        link(aside.c_str(), file.c_str()); // which replaces nothing
+                    unlink(aside.c_str());
+                }
+            }
+        }
         if (std::chrono::steady_clock::now() >= deadline) {
             close(descriptor);
             throw FolderHeld(EWOULDBLOCK, std::generic_category(),
-                             fmt::format("{} is held by another copy of the game", folder.string()));
+                             fmt::format("{} is held by another copy of the game, or by one that was cut off",
+                                         (folder / LockFileName).string()));
         }
-        std::this_thread::sleep_for(LockRetry);
     }
+}
+
+bool FileSystem::LeftBehind(const SeenLockFile& now) {
+    const std::scoped_lock lock(seeing);
+    if (!seen || seen->device != now.device || seen->inode != now.inode || seen->modified != now.modified) {
+        seen = now;
+        return false;
+    }
+    return now.since - seen->since >= staleLock;
+}
+
+void FileSystem::WarnUnlocked(const Path& folder, int error, bool withFile) {
+    if (warnedUnlocked.exchange(true)) return;
+    if (withFile)
+        Log::Warning("The folder {} takes no lock ({}); copies of the game keep out of each other's way with a file {} "
+                     "in it instead.",
+                     folder.string(), std::strerror(error), LockFileName);
+    else
+        Log::Warning("The folder {} takes no lock ({}), nor can a file {} stand for one; copies of the game that save "
+                     "into it at the same time may lose each other's changes.",
+                     folder.string(), std::strerror(error), LockFileName);
 }
 
 int FileSystem::TryLock(int folder) {

@@ -2,8 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,9 +38,15 @@ public:
     /// does so at the same time. Other programs are not kept out: the lock only advises.
     class FolderLock {
     public:
+        /// Where the folder takes no lock, the file that stands for it. It is removed when the lock ends, unless
+        /// another copy of the game has put one of its own in its place meanwhile.
+        struct LockFile {
+            Path path;
+            std::uint64_t device, inode;
+        };
+
         FolderLock() = default;
-        /// `lockFile`: where the folder takes no lock, the file that stands for it, removed when this ends.
-        FolderLock(int descriptor, bool held, Path lockFile = {})
+        FolderLock(int descriptor, bool held, LockFile lockFile = {})
             : descriptor(descriptor), held(held), lockFile(std::move(lockFile)) {}
         FolderLock(FolderLock&& other) noexcept
             : descriptor(std::exchange(other.descriptor, -1)), held(std::exchange(other.held, false)),
@@ -52,13 +61,17 @@ public:
     private:
         int descriptor = -1;
         bool held = false;
-        Path lockFile;
+        LockFile lockFile{};
     };
 
     /// Where a folder takes no lock, copies of the game keep out of each other's way by making this file in it.
     static constexpr std::string_view LockFileName = "saving.lock";
-    /// A lock file so old was left by a copy that was killed while it saved: no save takes a fraction as long.
-    static constexpr std::chrono::seconds StaleLock{10};
+    /// A lock file that stays the same for so long, by this copy's own clock, was left by a copy that was cut off
+    /// while it saved. The disk's clock, which may be another machine's, is not asked.
+    static constexpr std::chrono::seconds StaleLock{30};
+
+    /// `staleLock`: for tests, which cannot wait so long.
+    explicit FileSystem(std::chrono::milliseconds staleLock = StaleLock) : staleLock(staleLock) {}
 
     /// How long `LockFolder` waits for another copy of the game by default: a save of theirs takes milliseconds, or
     /// a few hundred where the disk is slow.
@@ -112,9 +125,21 @@ protected:
 private:
     using Deadline = std::chrono::steady_clock::time_point;
 
-    FolderLock LockWithFile(const Path& folder, int descriptor, Deadline deadline);
+    /// A lock file that is no lock: its maker held it for longer than any save takes, and was cut off.
+    struct SeenLockFile {
+        std::uint64_t device, inode;
+        std::int64_t modified; // nanoseconds, as the disk tells them
+        Deadline since;
+    };
 
+    FolderLock LockWithFile(const Path& folder, int descriptor, Deadline deadline);
+    bool LeftBehind(const SeenLockFile& now);
+    void WarnUnlocked(const Path& folder, int error, bool withFile);
+
+    const std::chrono::milliseconds staleLock;
     std::atomic<bool> warnedUnlocked = false;
+    std::mutex seeing; // the writer's thread and the game's look at lock files
+    std::optional<SeenLockFile> seen;
 };
 
 } // namespace ostravel

@@ -201,7 +201,7 @@ void Change(std::string_view key, Json value) {
     changed.emplace(key);
 }
 
-/// The lock that a start may take without waiting long, or none.
+/// The lock that a start may take within the lock's patience, or none.
 std::optional<FileSystem::FolderLock> TryLockFolder() {
     try {
         if (std::error_code missing; std::filesystem::is_directory(file.parent_path(), missing))
