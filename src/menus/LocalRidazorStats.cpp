@@ -32,7 +32,7 @@ std::optional<FileSystem::Path> StorageDirectory() {
 }
 
 /// Negative when the field is anything but a count that the totals can hold.
-std::int64_t Count(const nlohmann::json& record, const char* field) {
+std::int64_t CountIn(const nlohmann::json& record, const char* field) {
     const nlohmann::json& value = record.at(field);
     if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= INT64_MAX ? value.get<std::int64_t>() : -1;
     return value.is_number_integer() ? value.get<std::int64_t>() : -1;
@@ -200,10 +200,8 @@ private:
         }
         try {
             const auto record = ParseJson(text);
-            const Totals totals{.heaps = ostravel::Count(record, "heaps"),
-                                .baggage = ostravel::Count(record, "baggage")};
-            if (ostravel::Count(record, "version") == Totals::CurrentVersion && totals.heaps >= 0 &&
-                totals.baggage >= 0)
+            const Totals totals{.heaps = CountIn(record, "heaps"), .baggage = CountIn(record, "baggage")};
+            if (CountIn(record, "version") == Totals::CurrentVersion && totals.heaps >= 0 && totals.baggage >= 0)
                 stored.totals = totals;
         } catch (const std::exception&) {
         }

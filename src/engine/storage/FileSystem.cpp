@@ -89,6 +89,13 @@ void FlushFolderOf(const FileSystem::Path& file) {
     }
 }
 
+/// Lets go of the open folder, and says who holds it.
+[[noreturn]] void GiveUp(int folder, const FileSystem::Path& held, std::string_view by) {
+    close(folder);
+    throw FileSystem::FolderHeld(EWOULDBLOCK, std::generic_category(),
+                                 fmt::format("{} is held by {}", held.string(), by));
+}
+
 } // namespace
 
 FileSystem::FolderLock::~FolderLock() {
@@ -243,11 +250,7 @@ FileSystem::FolderLock FileSystem::LockFolder(const Path& folder, std::chrono::m
                 throw;
             }
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            close(descriptor);
-            throw FolderHeld(EWOULDBLOCK, std::generic_category(),
-                             fmt::format("{} is held by another program", folder.string()));
-        }
+        if (std::chrono::steady_clock::now() >= deadline) GiveUp(descriptor, folder, "another program");
         std::this_thread::sleep_for(LockRetry);
     }
 }
@@ -281,12 +284,8 @@ FileSystem::FolderLock FileSystem::LockWithFile(const Path& folder, int descript
                 }
             }
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            close(descriptor);
-            throw FolderHeld(EWOULDBLOCK, std::generic_category(),
-                             fmt::format("{} is held by another copy of the game, or by one that was cut off",
-                                         (folder / LockFileName).string()));
-        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            GiveUp(descriptor, folder / LockFileName, "another copy of the game, or by one that was cut off");
     }
 }
 
